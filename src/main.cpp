@@ -1,0 +1,9 @@
+// Creates the host and opens the start-up window.
+#include "game_registry.h"
+#include "platform/qt/qt_host.h"
+
+int main(int argc, char** argv) {
+  plat::qt::QtHost host(argc, argv);
+  dovrel::registerWindows(host.runtime());
+  return host.run([&] { host.runtime().form(dovrel::kFirstWindow).show(); });
+}

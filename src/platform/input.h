@@ -1,0 +1,42 @@
+#pragma once
+// Input as the runtime queues it: what the player did, and where.
+#include <string>
+
+#include "platform/units.h"
+
+namespace plat {
+
+class Control;
+class Form;
+class MenuItem;
+
+struct InputEvent {
+  enum class Type {
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    Key,       // key with its character, if it types one
+    Menu,      // a menu item chosen
+    Close,     // the close box
+    Text,      // the player edited a text box
+    ListPick,  // the player picked a list box item
+    Activate,  // the player turned to this window
+    Paint,     // the window was exposed
+    Resize,    // the player resized the window (outer size in size)
+  };
+  Type type = Type::MouseMove;
+  Form* form = nullptr;
+  int generation = 0;
+  Point at;  // client twips for mouse input
+  int button = 0;
+  int shift = 0;
+  int key = 0;
+  int ascii = 0;
+  MenuItem* menu = nullptr;
+  Control* control = nullptr;
+  std::string text;
+  int index = -1;
+  Size size;
+};
+
+}  // namespace plat

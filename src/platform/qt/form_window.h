@@ -1,0 +1,54 @@
+#pragma once
+// The Qt window of one form: a menu bar built from the form's menus and a
+// canvas that paints the form's model and turns mouse and keys into input.
+// Text boxes and list boxes are real Qt widgets over their painted place.
+#include <QWidget>
+#include <map>
+
+#include "platform/form.h"
+
+class QMenuBar;
+class QMenu;
+
+namespace plat::qt {
+
+class QtHost;
+class Canvas;
+
+class FormWindow : public QWidget {
+ public:
+  FormWindow(QtHost& host, Form& form);
+  ~FormWindow() override;
+
+  Form& form() { return form_; }
+  void sync();
+  void markMenusDirty() { menusDirty_ = true; }
+  void repaintNow();
+  void dropWidgets();
+  void applyFocus();
+  int menuBarHeight() const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+
+ private:
+  void rebuildMenus();
+  void addItems(QMenu* menu, MenuItem& parent);
+  void syncGeometry();
+  void syncWidgets();
+  QRect visibleRectOf(Control& c, QRect full) const;
+
+  QtHost& host_;
+  Form& form_;
+  QMenuBar* menuBar_;
+  Canvas* canvas_;
+  bool menusDirty_ = true;
+  bool syncingGeometry_ = false;
+  int widgetsGeneration_ = -1;
+  std::map<Control*, QWidget*> real_;
+};
+
+}  // namespace plat::qt

@@ -1,0 +1,417 @@
+#include "platform/qt/painter.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/form.h"
+
+namespace plat::qt {
+
+QColor toQColor(Colour c) {
+  const Colour r = resolveColour(c);
+  return QColor(redOf(r), greenOf(r), blueOf(r));
+}
+
+QFont toQFont(const Font& f) {
+  QString family = QString::fromStdString(f.face);
+  const QString lower = family.toLower();
+  if (lower.contains("times") || (lower.contains("serif") && !lower.contains("sans")))
+    family = "Liberation Serif";
+  else if (lower.contains("courier") || lower.contains("mono"))
+    family = "Liberation Mono";
+  else
+    family = "Liberation Sans";
+  QFont q(family);
+  // Point sizes are meant at 96 pixels an inch, whatever this screen says.
+  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
+  q.setBold(f.bold);
+  q.setItalic(f.italic);
+  q.setUnderline(f.underline);
+  return q;
+}
+
+QImage toQImage(const PixelImage& img) {
+  QImage q(img.width(), img.height(), QImage::Format_ARGB32);
+  for (int y = 0; y < img.height(); ++y)
+    std::copy(img.data() + static_cast<std::ptrdiff_t>(y) * img.width(),
+              img.data() + static_cast<std::ptrdiff_t>(y + 1) * img.width(),
+              reinterpret_cast<std::uint32_t*>(q.scanLine(y)));
+  return q;
+}
+
+QRect pixelRect(const Rect& r) {
+  const int l = toPixels(r.left), t = toPixels(r.top);
+  return QRect(l, t, toPixels(r.right()) - l, toPixels(r.bottom()) - t);
+}
+
+namespace {
+
+QString mnemonicText(const std::string& s) { return QString::fromStdString(s); }
+
+void sunkenFrame(QPainter& p, const QRect& r, int depth) {
+  // The classic three-dimensional border: dark above and left, light below
+  // and right.
+  const QColor dark(128, 128, 128), darker(64, 64, 64), light(255, 255, 255), lightish(223, 223, 223);
+  QRect o = r.adjusted(0, 0, -1, -1);
+  p.setPen(dark);
+  p.drawLine(o.topLeft(), o.topRight());
+  p.drawLine(o.topLeft(), o.bottomLeft());
+  p.setPen(light);
+  p.drawLine(o.bottomLeft(), o.bottomRight());
+  p.drawLine(o.topRight(), o.bottomRight());
+  if (depth > 1) {
+    QRect i = o.adjusted(1, 1, -1, -1);
+    p.setPen(darker);
+    p.drawLine(i.topLeft(), i.topRight());
+    p.drawLine(i.topLeft(), i.bottomLeft());
+    p.setPen(lightish);
+    p.drawLine(i.bottomLeft(), i.bottomRight());
+    p.drawLine(i.topRight(), i.bottomRight());
+  }
+}
+
+Qt::PenStyle penStyle(LineStyle s) {
+  switch (s) {
+    case LineStyle::Transparent: return Qt::NoPen;
+    case LineStyle::Dash: return Qt::DashLine;
+    case LineStyle::Dot: return Qt::DotLine;
+    case LineStyle::DashDot: return Qt::DashDotLine;
+    case LineStyle::DashDotDot: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+  }
+}
+
+void paintLabel(QPainter& p, Label& l) {
+  const QRect r = pixelRect(l.rect());
+  if (r.isEmpty()) return;
+  p.save();
+  p.setClipRect(r, Qt::IntersectClip);
+  if (!l.transparent()) p.fillRect(r, toQColor(l.backColor()));
+  QRect text = r;
+  if (l.border()) {
+    sunkenFrame(p, r, 2);
+    text = r.adjusted(2, 2, -2, -2);
+  }
+  int flags = Qt::TextShowMnemonic | Qt::AlignTop;
+  switch (l.align()) {
+    case Align::Left: flags |= Qt::AlignLeft; break;
+    case Align::Right: flags |= Qt::AlignRight; break;
+    case Align::Centre: flags |= Qt::AlignHCenter; break;
+  }
+  if (!(l.autoSize() && !l.wordWrap())) flags |= Qt::TextWordWrap;
+  p.setFont(toQFont(l.font()));
+  p.setPen(toQColor(l.foreColor()));
+  p.drawText(text, flags, mnemonicText(l.caption()));
+  p.restore();
+}
+
+void paintLine(QPainter& p, Line& l) {
+  if (l.effectiveStyle() == LineStyle::Transparent) return;
+  QPen pen(toQColor(l.borderColor()));
+  pen.setWidth(l.borderWidth());
+  pen.setStyle(penStyle(l.effectiveStyle()));
+  pen.setCapStyle(l.borderWidth() > 1 ? Qt::RoundCap : Qt::FlatCap);
+  p.setPen(pen);
+  const QPointF a(l.x1() / double(kTwipsPerPixel), l.y1() / double(kTwipsPerPixel));
+  const QPointF b(l.x2() / double(kTwipsPerPixel), l.y2() / double(kTwipsPerPixel));
+  if (a == b) {
+    p.drawPoint(a);
+    return;
+  }
+  p.drawLine(a, b);
+}
+
+Qt::BrushStyle brushStyle(FillStyle s) {
+  switch (s) {
+    case FillStyle::Solid: return Qt::SolidPattern;
+    case FillStyle::Transparent: return Qt::NoBrush;
+    case FillStyle::Horizontal: return Qt::HorPattern;
+    case FillStyle::Vertical: return Qt::VerPattern;
+    case FillStyle::UpwardDiagonal: return Qt::BDiagPattern;
+    case FillStyle::DownwardDiagonal: return Qt::FDiagPattern;
+    case FillStyle::Cross: return Qt::CrossPattern;
+    case FillStyle::DiagonalCross: return Qt::DiagCrossPattern;
+  }
+  return Qt::NoBrush;
+}
+
+void paintShape(QPainter& p, Shape& s) {
+  QRect r = pixelRect(s.drawnRect());
+  if (r.isEmpty()) return;
+  const int bw = std::max(1, s.borderWidth());
+  // The border lies inside the box, as the classic shape draws it.
+  const QRectF inner = QRectF(r).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
+  auto draw = [&](const QRectF& box) {
+    switch (s.shape()) {
+      case ShapeKind::Oval:
+      case ShapeKind::Circle: p.drawEllipse(box); break;
+      case ShapeKind::RoundedRectangle:
+      case ShapeKind::RoundedSquare: p.drawRoundedRect(box, box.width() / 8, box.height() / 8); break;
+      default: p.drawRect(box); break;
+    }
+  };
+  p.save();
+  p.setPen(Qt::NoPen);
+  if (s.opaqueBack()) {
+    p.setBrush(toQColor(s.backColor()));
+    draw(inner);
+  }
+  if (s.fillStyle() != FillStyle::Transparent) {
+    p.setBrush(QBrush(toQColor(s.fillColor()), brushStyle(s.fillStyle())));
+    draw(inner);
+  }
+  if (s.borderStyle() != LineStyle::Transparent) {
+    QPen pen(toQColor(s.borderColor()));
+    pen.setWidth(bw);
+    pen.setStyle(bw > 1 ? Qt::SolidLine : penStyle(s.borderStyle()));
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    draw(inner);
+  }
+  p.restore();
+}
+
+void paintImage(QPainter& p, Image& img) {
+  if (!img.picture()) return;
+  const QImage q = toQImage(*img.picture());
+  const QRect r = pixelRect(img.rect());
+  if (img.stretch())
+    p.drawImage(r, q);
+  else
+    p.drawImage(r.topLeft(), q);
+}
+
+QStyle* style() { return QApplication::style(); }
+
+void drawWrappedText(QPainter& p, const QRect& r, const std::string& caption, int align, const QColor& colour,
+                     const Font& font, bool enabled) {
+  p.setFont(toQFont(font));
+  p.setPen(enabled ? colour : QColor(128, 128, 128));
+  p.drawText(r, align | Qt::TextWordWrap | Qt::TextShowMnemonic, mnemonicText(caption));
+}
+
+void paintButtonFace(QPainter& p, const QRect& r, bool sunken, bool isDefault, Colour back) {
+  p.fillRect(r, toQColor(back));
+  QRect o = r;
+  if (isDefault) {
+    p.setPen(Qt::black);
+    p.drawRect(o.adjusted(0, 0, -1, -1));
+    o = o.adjusted(1, 1, -1, -1);
+  }
+  const QColor light(255, 255, 255), dark(128, 128, 128), darker(0, 0, 0);
+  QRect e = o.adjusted(0, 0, -1, -1);
+  p.setPen(sunken ? darker : light);
+  p.drawLine(e.topLeft(), e.topRight());
+  p.drawLine(e.topLeft(), e.bottomLeft());
+  p.setPen(sunken ? light : darker);
+  p.drawLine(e.bottomLeft(), e.bottomRight());
+  p.drawLine(e.topRight(), e.bottomRight());
+  QRect i = e.adjusted(1, 1, -1, -1);
+  p.setPen(sunken ? dark : QColor(223, 223, 223));
+  p.drawLine(i.topLeft(), i.topRight());
+  p.drawLine(i.topLeft(), i.bottomLeft());
+  p.setPen(sunken ? QColor(223, 223, 223) : dark);
+  p.drawLine(i.bottomLeft(), i.bottomRight());
+  p.drawLine(i.topRight(), i.bottomRight());
+}
+
+void paintCommandButton(QPainter& p, CommandButton& b) {
+  const QRect r = pixelRect(b.rect());
+  p.save();
+  p.setClipRect(r, Qt::IntersectClip);
+  paintButtonFace(p, r, false, b.isDefault(), b.backColor());
+  drawWrappedText(p, r.adjusted(3, 2, -3, -2), b.caption(), Qt::AlignCenter, QColor(0, 0, 0), b.font(), b.enabled());
+  p.restore();
+}
+
+void paintIndicator(QPainter& p, const QRect& box, bool radio, bool on, bool enabled) {
+  QStyleOptionButton opt;
+  opt.rect = box;
+  opt.state = (enabled ? QStyle::State_Enabled : QStyle::State_None) | (on ? QStyle::State_On : QStyle::State_Off);
+  style()->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &opt, &p);
+}
+
+void paintCheckable(QPainter& p, Control& c, const std::string& caption, bool on, bool radio, bool graphical,
+                    Colour fore, Colour back, const Font& font) {
+  const QRect r = pixelRect(c.rect());
+  p.save();
+  p.setClipRect(r, Qt::IntersectClip);
+  if (graphical) {
+    paintButtonFace(p, r, on, false, back);
+    drawWrappedText(p, r.adjusted(3, 1, -3, -1), caption, Qt::AlignCenter, toQColor(fore), font, c.enabled());
+  } else {
+    p.fillRect(r, toQColor(back));
+    const int side = 13;
+    const QRect box(r.left(), r.top() + (r.height() - side) / 2, side, side);
+    paintIndicator(p, box, radio, on, c.enabled());
+    drawWrappedText(p, r.adjusted(side + 4, 0, 0, 0), caption, Qt::AlignLeft | Qt::AlignVCenter, toQColor(fore), font,
+                    c.enabled());
+  }
+  p.restore();
+}
+
+void paintListBox(QPainter& p, ListBox& l) {
+  const QRect r = pixelRect(l.rect());
+  p.save();
+  p.setClipRect(r, Qt::IntersectClip);
+  p.fillRect(r, toQColor(l.backColor()));
+  sunkenFrame(p, r, 2);
+  const QRect inner = r.adjusted(2, 2, -2, -2);
+  p.setClipRect(inner, Qt::IntersectClip);
+  const QFont font = toQFont(l.font());
+  p.setFont(font);
+  const QFontMetrics fm(font);
+  const int lineHeight = fm.height();
+  const qreal tab = l.tabStop() / double(kTwipsPerPixel);
+  QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+  option.setTabStopDistance(tab);
+  option.setWrapMode(QTextOption::NoWrap);
+  int y = inner.top();
+  for (int i = l.topIndex(); i < l.listCount() && y < inner.bottom(); ++i, y += lineHeight) {
+    const QRectF row(inner.left() + 1, y, inner.width() - 2, lineHeight);
+    if (i == l.listIndex()) {
+      p.fillRect(row, QColor(0, 0, 128));
+      p.setPen(Qt::white);
+    } else {
+      p.setPen(toQColor(l.foreColor()));
+    }
+    p.drawText(row, QString::fromStdString(l.list(i)), option);
+  }
+  p.restore();
+}
+
+void paintTextBox(QPainter& p, TextBox& t) {
+  const QRect r = pixelRect(t.rect());
+  p.save();
+  p.setClipRect(r, Qt::IntersectClip);
+  p.fillRect(r, toQColor(t.backColor()));
+  if (t.border()) sunkenFrame(p, r, 2);
+  p.setFont(toQFont(t.font()));
+  p.setPen(toQColor(t.foreColor()));
+  p.drawText(r.adjusted(4, 2, -2, -2), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(t.text()));
+  p.restore();
+}
+
+void paintInside(QPainter& p, Container& inner, const QRect& client) {
+  p.save();
+  p.setClipRect(client, Qt::IntersectClip);
+  p.translate(client.topLeft());
+  paintContainer(p, inner);
+  p.restore();
+}
+
+void paintFrame(QPainter& p, Frame& f) {
+  const QRect r = pixelRect(f.rect());
+  p.save();
+  p.setClipRect(r, Qt::IntersectClip);
+  p.fillRect(r, toQColor(f.backColor()));
+  const QFont font = toQFont(f.font());
+  const QFontMetrics fm(font);
+  if (f.border()) {
+    const int y = r.top() + fm.height() / 2;
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(QRect(r.left(), y, r.width() - 2, r.bottom() - y - 1));
+    p.setPen(Qt::white);
+    p.drawRect(QRect(r.left() + 1, y + 1, r.width() - 2, r.bottom() - y - 1));
+  }
+  if (!f.caption().empty()) {
+    p.setFont(font);
+    const QString text = QString::fromStdString(f.caption());
+    const QRect cap(r.left() + 8, r.top(), fm.horizontalAdvance(text) + 4, fm.height());
+    p.fillRect(cap, toQColor(f.backColor()));
+    p.setPen(toQColor(f.foreColor()));
+    p.drawText(cap, Qt::AlignCenter | Qt::TextShowMnemonic, text);
+  }
+  p.restore();
+  paintInside(p, f, r);
+}
+
+void paintPictureBox(QPainter& p, PictureBox& b) {
+  const QRect r = pixelRect(b.rect());
+  if (b.border()) {
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    sunkenFrame(p, r, 2);
+    p.restore();
+  }
+  const Point o = b.clientOrigin();
+  const Size s = b.clientSize();
+  const QRect client(toPixels(b.left() + o.x), toPixels(b.top() + o.y), toPixels(s.width), toPixels(s.height));
+  paintInside(p, b, client);
+}
+
+}  // namespace
+
+void paintControl(QPainter& p, Control& c) {
+  switch (c.kind()) {
+    case ControlKind::Label: paintLabel(p, static_cast<Label&>(c)); break;
+    case ControlKind::Line: paintLine(p, static_cast<Line&>(c)); break;
+    case ControlKind::Shape: paintShape(p, static_cast<Shape&>(c)); break;
+    case ControlKind::Image: paintImage(p, static_cast<Image&>(c)); break;
+    case ControlKind::CommandButton: paintCommandButton(p, static_cast<CommandButton&>(c)); break;
+    case ControlKind::CheckBox: {
+      auto& b = static_cast<CheckBox&>(c);
+      paintCheckable(p, c, b.caption(), b.checked(), false, false, b.foreColor(), b.backColor(), b.font());
+      break;
+    }
+    case ControlKind::OptionButton: {
+      auto& o = static_cast<OptionButton&>(c);
+      paintCheckable(p, c, o.caption(), o.value(), true, o.graphical(), o.foreColor(), o.backColor(), o.font());
+      break;
+    }
+    case ControlKind::ListBox: paintListBox(p, static_cast<ListBox&>(c)); break;
+    case ControlKind::TextBox: paintTextBox(p, static_cast<TextBox&>(c)); break;
+    case ControlKind::Frame: paintFrame(p, static_cast<Frame&>(c)); break;
+    case ControlKind::PictureBox: paintPictureBox(p, static_cast<PictureBox&>(c)); break;
+    case ControlKind::Timer: break;
+  }
+}
+
+void paintBackground(QPainter& p, Container& c) {
+  const Size s = c.clientSize();
+  p.fillRect(QRect(0, 0, toPixels(s.width) + 1, toPixels(s.height) + 1), toQColor(c.backColor()));
+  if (c.picture()) p.drawImage(QPoint(0, 0), toQImage(*c.picture()));
+}
+
+void paintDrawing(QPainter& p, Container& c) {
+  if (!c.surface().hasDrawing()) return;
+  const PixelImage& img = c.surface().image();
+  const QImage q(reinterpret_cast<const uchar*>(img.data()), img.width(), img.height(), img.width() * 4,
+                 QImage::Format_ARGB32);
+  p.drawImage(QPoint(0, 0), q);
+}
+
+void paintGraphicalControls(QPainter& p, Container& c) {
+  for (Control* k : c.children())
+    if (k->isGraphical() && k->visible()) paintControl(p, *k);
+}
+
+void paintWindowedControls(QPainter& p, Container& c) {
+  for (Control* k : c.children())
+    if (k->isWindowed() && k->visible()) paintControl(p, *k);
+}
+
+void paintContainer(QPainter& p, Container& c) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  paintBackground(p, c);
+  if (c.autoRedraw()) paintDrawing(p, c);
+  paintGraphicalControls(p, c);
+  if (!c.autoRedraw()) paintDrawing(p, c);
+  paintWindowedControls(p, c);
+}
+
+QImage renderForm(Form& f) {
+  const Size s = f.clientSize();
+  QImage img(std::max(1, toPixels(s.width)), std::max(1, toPixels(s.height)), QImage::Format_RGB32);
+  QPainter p(&img);
+  paintContainer(p, f);
+  return img;
+}
+
+}  // namespace plat::qt

@@ -1,0 +1,38 @@
+#pragma once
+// Paints the model of a window with QPainter: on screen, offscreen into an
+// image, and into the layers behind pixel reads.  Coordinates are pixels of
+// the container's client area.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include "platform/container.h"
+#include "platform/controls.h"
+#include "platform/font.h"
+
+namespace plat::qt {
+
+QColor toQColor(Colour c);
+QFont toQFont(const Font& f);
+QImage toQImage(const PixelImage& img);  // a deep copy
+
+// Everything of a container: background, drawing, controls, children.
+void paintContainer(QPainter& p, Container& c);
+
+// The parts, for the layers of pixel reads.
+void paintBackground(QPainter& p, Container& c);
+void paintDrawing(QPainter& p, Container& c);
+void paintGraphicalControls(QPainter& p, Container& c);
+void paintWindowedControls(QPainter& p, Container& c);
+
+// One control, in its container's client pixels.
+void paintControl(QPainter& p, Control& c);
+
+// A whole window's client area as an image.
+QImage renderForm(Form& f);
+
+// Pixel rectangle of a twip rectangle.
+QRect pixelRect(const Rect& r);
+
+}  // namespace plat::qt

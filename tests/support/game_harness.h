@@ -1,0 +1,20 @@
+#pragma once
+// The harness as the game's tests use it: every window registered, and the
+// host's renderer behind pixel reads and text measuring.
+#include "game_registry.h"
+#include "platform/qt/qt_renderer.h"
+#include "platform/testing/harness.h"
+
+namespace dovrel::testing {
+
+plat::qt::QtRenderer& sharedRenderer();
+
+class GameHarness : public plat::testing::Harness {
+ public:
+  GameHarness() {
+    setRenderer(&sharedRenderer());
+    registerWindows(rt());
+  }
+};
+
+}  // namespace dovrel::testing

@@ -1,0 +1,14 @@
+// The main of every test program: Qt runs offscreen, set before any Qt object
+// exists (test discovery runs the program where there is no display).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/qt/qt_app.h"
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ::testing::InitGoogleTest(&argc, argv);
+  plat::qt::ensureApplication(argc, argv);
+  return RUN_ALL_TESTS();
+}
