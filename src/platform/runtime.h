@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -57,6 +58,15 @@ class Runtime {
   }
   std::vector<Form*> loadedForms() const;
   Form* activeForm() const { return active_; }
+
+  // The game's module variables: one object of each type for the whole run,
+  // made on first use.
+  template <class T>
+  T& module() {
+    auto& slot = modules_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
 
   // ---- running
   // Runs an action as the handler of an event: at the outermost level it
@@ -132,6 +142,7 @@ class Runtime {
   Random random_;
   std::map<std::string, Factory> factories_;
   std::map<std::string, std::unique_ptr<Form>> forms_;
+  std::map<std::type_index, std::shared_ptr<void>> modules_;
   std::vector<Form*> formOrder_;
   Form* active_ = nullptr;
 
