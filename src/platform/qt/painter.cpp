@@ -115,7 +115,7 @@ void paintLine(QPainter& p, Line& l) {
   QPen pen(toQColor(l.borderColor()));
   pen.setWidth(l.borderWidth());
   pen.setStyle(penStyle(l.effectiveStyle()));
-  pen.setCapStyle(l.borderWidth() > 1 ? Qt::RoundCap : Qt::FlatCap);
+  pen.setCapStyle(l.borderWidth() > 1 ? Qt::SquareCap : Qt::FlatCap);
   p.setPen(pen);
   const QPointF a(l.x1() / double(kTwipsPerPixel), l.y1() / double(kTwipsPerPixel));
   const QPointF b(l.x2() / double(kTwipsPerPixel), l.y2() / double(kTwipsPerPixel));

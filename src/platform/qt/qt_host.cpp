@@ -94,6 +94,8 @@ void QtHost::scheduleWake() {
   wake_->start(static_cast<int>(std::min<long long>(in, 1 << 30)));
 }
 
+QWidget* QtHost::windowFor(Form& f) { return windowOf(f, false); }
+
 FormWindow* QtHost::windowOf(Form& f, bool create) {
   if (auto it = windows_.find(&f); it != windows_.end()) return it->second.get();
   if (!create) return nullptr;

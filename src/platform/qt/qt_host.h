@@ -58,6 +58,9 @@ class QtHost : public Host {
   // on the PATH (never in the current directory).
   static std::string findProgram(const std::string& program);
 
+  // The Qt window that shows a form, or null while it has none.
+  QWidget* windowFor(Form& f);
+
  private:
   FormWindow* windowOf(Form& f, bool create);
   void syncAll();

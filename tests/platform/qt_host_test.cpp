@@ -1,0 +1,152 @@
+// The Qt host on the offscreen platform: real widgets, real Qt events, routed
+// through the runtime as the player's mouse, menus and keys are.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+#include "platform/qt/qt_host.h"
+#include "support/scripted_form.h"
+
+using namespace plat;
+using dovrel::testing::ScriptedForm;
+
+namespace {
+
+struct QtHostTest : ::testing::Test {
+  int argc = 1;
+  char name[8] = "dovrel";
+  char* argv[2] = {name, nullptr};
+  std::unique_ptr<qt::QtHost> host = std::make_unique<qt::QtHost>(argc, argv);
+  std::vector<std::string> log;
+  Form* form = nullptr;
+
+  void SetUp() override {
+    ScriptedForm::registerAs(host->runtime(), "board", [this](ScriptedForm& f) {
+      f.setBorderStyle(BorderStyle::FixedSingle);
+      f.setBounds(0, 0, 6000, 4500);
+      f.setBackColor(0x00808080);
+      f.add<Label>("Zone", {.rect = {1500, 1500, 1500, 750}, .transparent = true}).onClick = [this, &f] {
+        log.push_back("zone");
+        f.runtime().pause(30);
+        log.push_back("zone done");
+      };
+      f.add<Label>("Other", {.rect = {4000, 1500, 750, 750}, .transparent = true}).onClick = [this] {
+        log.push_back("other");
+      };
+      f.add<TextBox>("Text1", {.rect = {150, 3000, 1500, 300}});
+      auto& game = f.addMenu(nullptr, "ga", "&Game");
+      f.addMenu(&game, "new", "&New", {.shortcut = fkey(5)}).onClick = [this] { log.push_back("new"); };
+      f.addMenu(&game, "snd", "&Sound", {.checked = true, .visible = false});
+      auto& opts = f.addMenu(nullptr, "opt", "Programs", {.enabled = false});
+      f.addMenu(&opts, Name("cbm", 1), "3D Dovrel- Squared", {.checked = true});
+    });
+    host->runtime().invoke([this] {
+      form = &host->runtime().form("board");
+      form->show();
+    });
+    settle();
+  }
+
+  void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+  QWidget* window() { return host->windowFor(*form); }
+  QWidget* canvas() {
+    for (QObject* o : window()->children())
+      if (auto* w = qobject_cast<QWidget*>(o); w && !qobject_cast<QMenuBar*>(w)) return w;
+    return nullptr;
+  }
+  QMenuBar* menuBar() { return window()->findChild<QMenuBar*>(); }
+  void clickAt(Twips x, Twips y) {
+    QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(toPixels(x), toPixels(y)));
+  }
+};
+
+TEST_F(QtHostTest, AWindowTakesItsClientSizeAndItsMenuBar) {
+  ASSERT_NE(window(), nullptr);
+  EXPECT_TRUE(window()->isVisible());
+  const Size client = form->clientSize();
+  EXPECT_EQ(canvas()->width(), toPixels(client.width));
+  EXPECT_EQ(canvas()->height(), toPixels(client.height));
+  const auto tops = menuBar()->actions();
+  ASSERT_EQ(tops.size(), 2);
+  EXPECT_EQ(tops[0]->text(), "&Game");
+  EXPECT_FALSE(tops[1]->isEnabled());
+  const auto items = tops[0]->menu()->actions();
+  ASSERT_EQ(items.size(), 1);  // the hidden item is not shown
+  EXPECT_EQ(items[0]->text(), "&New\tF5");
+}
+
+TEST_F(QtHostTest, MouseMenusAndKeysReachTheHandlersThroughTheRuntime) {
+  clickAt(1600, 1600);
+  settle();
+  menuBar()->actions()[0]->menu()->actions()[0]->trigger();
+  settle();
+  QTest::keyClick(canvas(), Qt::Key_F5);
+  settle();
+  EXPECT_EQ(log, (std::vector<std::string>{"zone", "zone done", "new", "new"}));
+}
+
+TEST_F(QtHostTest, APauseHoldsInputUntilTheHandlerReturns) {
+  QTimer::singleShot(5, [this] { clickAt(4200, 1600); });
+  clickAt(1600, 1600);
+  settle();
+  EXPECT_EQ(log, (std::vector<std::string>{"zone", "zone done", "other"}));
+}
+
+TEST_F(QtHostTest, TypingInATextBoxReachesTheModel) {
+  auto* edit = canvas()->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  QTest::keyClicks(edit, "fl3ml3");
+  settle();
+  EXPECT_EQ(form->get<TextBox>("Text1").text(), "fl3ml3");
+}
+
+TEST_F(QtHostTest, EnterAnswersAQuestionWithItsDefaultButton) {
+  Answer answer = Answer::Yes;
+  QTimer::singleShot(10, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+  });
+  host->runtime().invoke([&] { answer = host->runtime().msgBox("Game Over. Would you like to play again?", 292, "Try again?"); });
+  EXPECT_EQ(answer, Answer::No);
+}
+
+TEST_F(QtHostTest, TheEndOfTheProgramHidesEveryWindow) {
+  host->runtime().invoke([&] { host->runtime().endProgram(); });
+  EXPECT_TRUE(host->runtime().ended());
+  EXPECT_FALSE(window()->isVisible());
+}
+
+TEST(FindProgram, LooksBesideTheGameThenOnThePathButNeverInTheCurrentDirectory) {
+  QTemporaryDir here, onPath;
+  ASSERT_TRUE(here.isValid() && onPath.isValid());
+  auto makeProgram = [](const QString& dir, const char* name) {
+    QFile f(dir + "/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  };
+  makeProgram(here.path(), "dovrel-only-here");
+  makeProgram(onPath.path(), "dovrel-on-path");
+  const QString oldCwd = QDir::currentPath();
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  QDir::setCurrent(here.path());
+  setenv("PATH", (":.:" + onPath.path().toStdString() + ":" + oldPath).c_str(), 1);
+  EXPECT_EQ(qt::QtHost::findProgram("dovrel-only-here"), "");
+  EXPECT_EQ(qt::QtHost::findProgram("dovrel-on-path"), (onPath.path() + "/dovrel-on-path").toStdString());
+  setenv("PATH", oldPath.c_str(), 1);
+  QDir::setCurrent(oldCwd);
+}
+
+}  // namespace
