@@ -52,7 +52,15 @@ std::vector<Form*> Runtime::loadedForms() const {
   return out;
 }
 
-void Runtime::formShown(Form& f) { host_.formShown(f); }
+void Runtime::formShown(Form& f) {
+  host_.formShown(f);
+  // A window that appears or comes to the front is painted afresh.
+  InputEvent paint;
+  paint.type = InputEvent::Type::Paint;
+  paint.form = &f;
+  paint.generation = f.generation();
+  post(std::move(paint));
+}
 
 void Runtime::formUnloaded(Form& f) {
   host_.formHidden(f);

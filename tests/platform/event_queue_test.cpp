@@ -113,3 +113,23 @@ TEST(EventQueue, TheProgramEndsWhenTheLastWindowClosesAndNotBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventQueue, AWindowIsPaintedAfterItAppearsAndWhenItComesToTheFront) {
+  GameHarness h;
+  std::vector<std::string> log;
+  ScriptedForm::registerAs(h.rt(), "about", [](ScriptedForm& f) { f.setBounds(0, 0, 5925, 2700); });
+  auto& f = dynamic_cast<ScriptedForm&>(h.rt().form("about"));
+  f.whenLoaded = [&](ScriptedForm&) { log.push_back("load"); };
+  f.whenActivated = [&](ScriptedForm&) { log.push_back("activate"); };
+  f.whenPainted = [&](ScriptedForm&) { log.push_back("paint"); };
+  h.run([&] {
+    f.show();
+    log.push_back("shown");
+    f.show();
+  });
+  EXPECT_EQ(log, (std::vector<std::string>{"load", "activate", "shown", "paint"}));
+}
+
+}  // namespace

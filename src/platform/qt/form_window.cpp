@@ -1,6 +1,7 @@
 #include "platform/qt/form_window.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -201,6 +202,17 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void FormWindow::moveEvent(QMoveEvent* e) { QWidget::moveEvent(e); }
+
+void FormWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!form_.visible() || e->spontaneous() == false) return;
+  // Shown again by the window system (restored from the task bar): repaint.
+  InputEvent in;
+  in.type = InputEvent::Type::Paint;
+  in.form = &form_;
+  in.generation = form_.generation();
+  host_.postFromQt(in);
+}
 
 void FormWindow::repaintNow() {
   if (isVisible()) canvas_->repaint();
