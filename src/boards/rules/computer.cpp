@@ -1,0 +1,108 @@
+#include "boards/rules/computer.h"
+
+#include "boards/rules/board.h"
+#include "boards/rules/counting.h"
+#include "boards/rules/engine.h"
+#include "boards/rules/moves_list.h"
+#include "boards/rules/status_texts.h"
+#include "boards/rules/sudden_death.h"
+#include "platform/runtime.h"
+
+namespace dovrel::rules {
+
+namespace {
+
+bool playable(const CandidateFilter& f, int line) { return !f.canPlay || f.canPlay(line); }
+bool finishable(const CandidateFilter& f, int box) { return !f.canFinish || f.canFinish(box); }
+
+}  // namespace
+
+int finishingLine(GameState& g, const BoardProfile& p, int mode, const CandidateFilter& filter) {
+  recount(g, p, mode, kAnyOwner);
+  const SlotTable& boxes = p.boxesFor(mode);
+  g.picks.clear();
+  for (int box = 1; box <= boxes.boxes(); ++box)
+    if (g.boxcount[static_cast<std::size_t>(box)] == boxes.slots() - 1 && finishable(filter, box)) g.picks.push_back(box);
+  if (g.picks.empty()) return 0;
+  const int box = g.picks.front();
+  const SlotGrid& grid = g.gridFor(mode);
+  for (int slot = 1; slot <= boxes.slots(); ++slot)
+    if (grid(slot, box) == kFree) return boxes.line(slot, box);
+  return 0;
+}
+
+void listSafeLines(GameState& g, const BoardProfile& p, int mode, const CandidateFilter& filter) {
+  const SlotTable& boxes = p.boxesFor(mode);
+  // The lines of every box two lines short (`dangerlines`), marked.
+  std::vector<char> danger(g.lineowner.size(), 0);
+  for (int box = 1; box <= boxes.boxes(); ++box)
+    if (g.boxcount[static_cast<std::size_t>(box)] == boxes.slots() - 2)
+      for (int slot = 1; slot <= boxes.slots(); ++slot) danger[static_cast<std::size_t>(boxes.line(slot, box))] = 1;
+  g.picks.clear();
+  for (int line = 1; line <= g.lines(); ++line)
+    if (g.lineowner[static_cast<std::size_t>(line)] == kFree && !danger[static_cast<std::size_t>(line)] && playable(filter, line))
+      g.picks.push_back(line);
+}
+
+void listFreeLines(GameState& g, const CandidateFilter& filter) {
+  g.picks.clear();
+  for (int line = 1; line <= g.lines(); ++line)
+    if (g.lineowner[static_cast<std::size_t>(line)] == kFree && playable(filter, line)) g.picks.push_back(line);
+}
+
+Choice chooseLine(GameState& g, const BoardProfile& p, int mode, plat::Random& random, const CandidateFilter& filter,
+                  const std::function<void()>& noSafeLine) {
+  if (const int line = finishingLine(g, p, mode, filter)) return {line, true, false};
+  listSafeLines(g, p, mode, filter);
+  bool safe = true;
+  if (g.picks.empty()) {
+    if (noSafeLine) noSafeLine();
+    listFreeLines(g, filter);
+    safe = false;
+  }
+  if (g.picks.empty()) return {};
+  return {g.picks[static_cast<std::size_t>(random.pick(static_cast<int>(g.picks.size())) - 1)], false, safe};
+}
+
+Reply compline(Board& b, int freeBefore) {
+  GameState& g = b.game();
+  const BoardProfile& p = b.profile();
+  plat::Runtime& rt = b.window().runtime();
+  const int mode = b.mode();
+  const CandidateFilter filter{[&b](int line) { return b.canPlay(line); }, [&b](int box) { return b.canComplete(box); }};
+  const Choice choice = chooseLine(g, p, mode, rt.random(), filter, [&] {
+    if (p.computer.noGoodMovesMessage && b.cheat()) rt.msgBox("No good moves left");
+  });
+  g.tomove = 0;
+  if (choice.line == 0) return Reply::Plain;  // nothing left to claim
+
+  // Shown: green for a while, then red; a random line only after a moment of stillness.
+  if (!choice.capture) {
+    if (p.computer.pauseBeforePlainMs > 0) rt.pause(p.computer.pauseBeforePlainMs);
+    b.showMovesLeft(freeBefore - 1);
+  }
+  b.drawClaim(choice.line, kGreen, p.claimedWidth);
+  b.computerLineShown(choice.line);
+  b.reline();
+  rt.pause(p.computer.previewMs);
+  b.drawClaim(choice.line, kRedLine, p.claimedWidth);
+
+  // Recorded like a human claim, tagged Red.
+  b.nameComputerMove(choice.line);
+  const auto [from, to] = b.lineNames(choice.line);
+  const std::string text = lastmove(from, to);
+  b.showLastMove(text);
+  appendMove(b.movesList(), text, kRedOwner);
+  recordClaim(g, p, mode, choice.line, kRedOwner);
+  if (choice.capture) return Reply::Capture;
+
+  b.showTurn(Side::Blue);
+  plat::Label& status = b.statusLine();
+  status.setForeColor(kBlueStatus);
+  status.setCaption(noScoreText(Side::Blue));
+  if (p.clockArming == ClockArming::AfterComputerPlainMove && b.timeLimitChosen() && b.onePlayer()) armClock(b);
+  if (b.movesLeft() == 0) endOfGame(b);
+  return Reply::Plain;
+}
+
+}  // namespace dovrel::rules

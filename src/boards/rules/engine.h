@@ -1,0 +1,61 @@
+#pragma once
+// The rules of play every board follows: the after-move engine `checkwins`
+// with its completion flash, the refusal of a taken line, the computer's
+// reply, the end of a game with its rounds list, and the sudden-death clock.
+//
+// How a board plugs in:
+//  1. Give the board a constant `BoardProfile` (profile.h): its number of
+//     lines, its slot tables (`faceedges`, and `cubeedges` where it has
+//     Dovrel), the menus to lock, the flash plan, points, the claimed width,
+//     the computer's display, the clock's arming and the rounds list's tabs.
+//  2. Keep a `GameState` (game_state.h) among the window's own variables, so
+//     that it outlives an unload as the window's variables do.
+//  3. Implement `Board` (board.h) once, over the window's controls and menus.
+//     Override only the hooks for the steps the board adds or changes.
+//  4. A human claim turns the turn over (`flipTurn`), draws the line,
+//     records it (`recordClaim` in counting.h) and calls `checkwins`; a
+//     claim of a taken line calls `badmove` instead.  New clears the state
+//     (`GameState::clearClaims`), calls `menuunlock` and `stopClock` and,
+//     when Red opens, sets `tomove` to 1 and calls `checkwins`.  The board's timer calls `clockTick`, its
+//     Sudden Death items `chooseTimeLimit` (sudden_death.h).
+// Everything runs on the window's thread; the pauses hold the window.
+#include "boards/rules/board.h"
+#include "boards/rules/computer.h"
+#include "boards/rules/counting.h"
+#include "boards/rules/end_of_game.h"
+#include "boards/rules/game_state.h"
+#include "boards/rules/moves_list.h"
+#include "boards/rules/profile.h"
+#include "boards/rules/status_texts.h"
+#include "boards/rules/sudden_death.h"
+
+namespace dovrel::rules {
+
+// The after-move engine: locks the menus, stops the clock, and runs passes
+// (count, score, status, flash, moves left, end test, the computer's reply)
+// until a human is to move, the game has ended, or the program has.
+void checkwins(Board& b);
+
+// The turn flip of a human claim: the side to move claims, `mover` takes its
+// owner code, `tomove` and the turn markers go to the other side.  Returns
+// the claimer.
+Side flipTurn(Board& b);
+
+// Refuses a claim of a taken line: the board's invalid-move text.
+void badmove(Board& b);
+
+// The completion flash of one box: the lines in `flashlines` go green and
+// back to their `flashcolors`.
+void flashBox(Board& b, int box);
+void flashon(Board& b);
+void flashoff(Board& b);
+
+// Disables (the engine's first call in a game) or enables (New) the menus
+// the profile names.
+void menulock(Board& b);
+void menuunlock(Board& b);
+
+// Adds n to a score, points or total label that holds a whole number.
+void addToCaption(plat::Label& label, long n);
+
+}  // namespace dovrel::rules

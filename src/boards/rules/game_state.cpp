@@ -1,0 +1,21 @@
+#include "boards/rules/game_state.h"
+
+#include <algorithm>
+
+namespace dovrel::rules {
+
+GameState::GameState(const BoardProfile& p)
+    : lineowner(static_cast<std::size_t>(p.lines + 1), kFree),
+      facegrid(p.squares.slots(), p.squares.boxes()),
+      cubegrid(p.cubes.slots(), p.cubes.boxes()),
+      boxdone(static_cast<std::size_t>(std::max(p.squares.boxes(), p.cubes.boxes()) + 1), 0),
+      boxcount(boxdone.size(), 0) {}
+
+void GameState::clearClaims() {
+  std::fill(lineowner.begin(), lineowner.end(), kFree);
+  facegrid.clear();
+  cubegrid.clear();
+  std::fill(boxdone.begin(), boxdone.end(), 0);
+}
+
+}  // namespace dovrel::rules

@@ -1,0 +1,37 @@
+#pragma once
+// The state of one game as a board window keeps it (its own variables, which
+// outlive an unload of the window).  Indexes count from 1.
+#include <array>
+#include <vector>
+
+#include "boards/rules/profile.h"
+#include "boards/rules/slot_table.h"
+#include "platform/units.h"
+
+namespace dovrel::rules {
+
+struct GameState {
+  explicit GameState(const BoardProfile& profile);
+
+  std::vector<int> lineowner;  // 1..lines: owner code
+  SlotGrid facegrid;           // owners in the squares' slots, written in Nurel and Tworel
+  SlotGrid cubegrid;           // owners in the cubes' slots, written in Dovrel
+  std::vector<int> boxdone;    // 1 once the box has scored; in Dovrel the cubes
+  std::vector<int> boxcount;   // counted slots per box, recounted in every pass
+  std::vector<int> picks;      // the computer's candidates
+  std::array<int, 13> flashlines{};
+  std::array<plat::Colour, 13> flashcolors{};
+  int tomove = 0;  // 0 Blue, 1 Red
+  int mover = 0;   // owner code of the last human claim
+  int sdtime = 1000;  // sudden-death time per turn, ms
+  int sdleft = 0;     // ms left on the clock
+
+  int lines() const { return static_cast<int>(lineowner.size()) - 1; }
+  SlotGrid& gridFor(int mode) { return mode == kDovrel && cubegrid.boxes() > 0 ? cubegrid : facegrid; }
+  const SlotGrid& gridFor(int mode) const { return mode == kDovrel && cubegrid.boxes() > 0 ? cubegrid : facegrid; }
+
+  // What New clears: every claim and every scored box.
+  void clearClaims();
+};
+
+}  // namespace dovrel::rules
