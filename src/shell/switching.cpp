@@ -12,6 +12,9 @@ void openWindow(plat::Runtime& rt, const std::string& target) {
 
 void switchto(plat::Form& caller, const std::string& target) {
   plat::Runtime& rt = caller.runtime();
+  // A board that is not part of the game yet opens nothing, and the caller
+  // stays: closing it would leave the player with nothing open.
+  if (!rt.knowsForm(target)) return;
   caller.unload();
   openWindow(rt, target);
 }

@@ -37,7 +37,8 @@ inline constexpr const char* kBeyondVeziduzodo = "Dovrel 2006 - 2D, 3D, 4D -- Be
 void openWindow(plat::Runtime& rt, const std::string& target);
 
 // Closes the calling window, then opens the target afresh; the target may be
-// the caller itself, which restarts it.
+// the caller itself, which restarts it.  A target that is not registered
+// leaves the caller as it is.
 void switchto(plat::Form& caller, const std::string& target);
 
 // Opens the about box if it is not open, sets its caption and shows it
