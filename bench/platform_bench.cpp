@@ -3,11 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdlib>
 
 #include "platform/hittest.h"
 #include "platform/qt/painter.h"
-#include "platform/qt/qt_app.h"
+#include "support/benchmark_main.h"
 #include "support/game_harness.h"
 #include "support/scripted_form.h"
 
@@ -79,11 +78,4 @@ BENCHMARK(RepaintOf400LinesAnd100Labels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  plat::qt::ensureApplication(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return dovrel::testing::runBenchmarks(argc, argv); }

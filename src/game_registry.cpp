@@ -1,11 +1,13 @@
 #include "game_registry.h"
 
+#include "shell/AboutBox.h"
 #include "shell/title.h"
 
 namespace dovrel {
 
 void registerWindows(plat::Runtime& rt) {
-  rt.registerForm<title>("title");
+  rt.registerForm<title>(windows::kTitle);
+  rt.registerForm<AboutBox>(windows::kAboutBox);
 }
 
 }  // namespace dovrel
