@@ -1,5 +1,6 @@
 #include "game_registry.h"
 
+#include "boards/dazuridu/form1.h"
 #include "shell/AboutBox.h"
 #include "shell/title.h"
 
@@ -8,6 +9,7 @@ namespace dovrel {
 void registerWindows(plat::Runtime& rt) {
   rt.registerForm<title>(windows::kTitle);
   rt.registerForm<AboutBox>(windows::kAboutBox);
+  rt.registerForm<dazuridu::Form1>(windows::kDazuridu);
 }
 
 }  // namespace dovrel

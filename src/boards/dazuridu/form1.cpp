@@ -1,0 +1,66 @@
+// The 2D window's load routine, its resizing, the Display items and the
+// "Hide moves" button.
+#include "boards/dazuridu/form1.h"
+
+#include "shell/module.h"
+
+namespace dovrel::dazuridu {
+
+void Form1::start() { faceedges_ = kFaceEdges; }
+
+Level Form1::level() const { return menu("ver", 1).checked() ? Level::Dazuridu : Level::Veziduzodo; }
+
+void Form1::onLoad() {
+  setWidth(11265);
+  centreOnScreen();
+  game_.whostarts = 1;
+  movesPanel_->move(7800, 0);
+  for (auto [line, zone] : lineZones_) zone->setTransparent(true);
+  game_.sdtime = 100000;
+  for (auto [s, shape] : shapes_) shape->setFillColor(backColor());
+  for (auto [s, zone] : squareZones_) {
+    zone->setTransparent(true);
+    zone->setVisible(false);
+  }
+  const bool grid = menu("dm", 1).checked();
+  for (auto [i, caption] : gridCaptions_) caption->setVisible(grid);
+  start();
+  // A window closed in the middle of a game comes back with a fresh game to
+  // match its fresh controls: the claims and smashes go, the game is Nurel
+  // again and Blue is to move.
+  game_.clearBoard();
+  game_.gamemode = kNurel;
+  game_.tomove = 0;
+  if (module(runtime()).bubbleflag == 1) {
+    menu("ver", 1).setChecked(false);
+    menu("ver", 2).setChecked(true);
+  }
+  // The round numbers count on this first entry.
+  rounds_->addItem(" ");
+}
+
+void Form1::onResize() {
+  // The Last Moves panel covers the right-hand column from top to bottom.
+  movesPanel_->resize(width(), height());
+}
+
+void Form1::displayItem(int index) {
+  if (index == 4) {
+    movesPanel_->setVisible(true);
+    return;
+  }
+  plat::MenuItem& chosen = menu("dm", index);
+  chosen.setChecked(!chosen.checked());
+  menu("dm", index == 1 ? 2 : 1).setChecked(false);
+  for (auto [i, caption] : gridCaptions_) {
+    caption->setVisible(chosen.checked());
+    if (index == 1)
+      caption->setCaption(i < 5 ? std::string(1, static_cast<char>('A' + i)) : std::to_string(i - 4));
+    else
+      caption->setCaption(std::to_string(i));
+  }
+}
+
+void Form1::hideMoves() { movesPanel_->setVisible(false); }
+
+}  // namespace dovrel::dazuridu

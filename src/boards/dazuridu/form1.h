@@ -1,0 +1,142 @@
+#pragma once
+// The 2D window "2D Dovrel- Dazuridu and Veziduzodo": a 5 x 5 board of
+// squares on two levels, Dazuridu (plain) and Veziduzodo (a torus), with two
+// line games (Nurel, Tworel) and three square games (Smash, Super Smash,
+// Ribbon Smash).
+//
+// The window is one class whose behaviour is spread over files by job:
+//   form1_design.cpp   the controls and menus of the design
+//   form1.cpp          load, resize, the Display items, the shell items
+//   new_game.cpp       New, the Games Menu, the players and the levels
+//   line_play.cpp      a claim by click and the twin of a seam (bbland)
+//   line_engine.cpp    the after-move engine of the line games, the clock
+//   square_moves.cpp   the moves of the square games
+//   square_referee.cpp the referee that runs after every square move
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "boards/dazuridu/board.h"
+#include "boards/dazuridu/game_state.h"
+#include "boards/dazuridu/square_sets.h"
+#include "platform/form.h"
+#include "platform/runtime.h"
+
+namespace dovrel::dazuridu {
+
+struct RefereeMember;
+
+// Colours the window shows.
+inline constexpr plat::Colour kBlue = 0x00FF0000;
+inline constexpr plat::Colour kRed = 0x000000FF;
+inline constexpr plat::Colour kRedStatus = 0x000040C0;
+inline constexpr plat::Colour kBlack = 0x00000000;
+inline constexpr plat::Colour kGreen = 0x0000FF00;
+inline constexpr plat::Colour kMagenta = 0x00C000C0;
+inline constexpr plat::Colour kWindowGrey = 0x00808080;
+inline constexpr int kClaimedWidth = 8;
+
+class Form1 : public plat::Form {
+ public:
+  explicit Form1(plat::Runtime& rt) : Form(rt, "Form1") {}
+
+  // The window's public procedures.
+  void chackmoves();
+  void bbland(int bbl);
+  void checkssmoves();
+  void chockmoves();
+  void compmove(int fry);
+  void compmovess(int egg);
+  void checkwins();
+  void ssplayclick(int spam);
+  void start();
+
+  const GameState& state() const { return game_; }
+  const FaceEdges& faceedges() const { return faceedges_; }
+  // The level in force: Veziduzodo exactly when "Dazuridu" is unchecked.
+  Level level() const;
+
+ protected:
+  void build() override;
+  void onLoad() override;
+  void onResize() override;
+
+ private:
+  // form1_design.cpp
+  void buildBoard();
+  void buildLabels();
+  void buildPanels();
+  void buildMenus();
+  void attachHandlers();
+
+  // form1.cpp
+  void displayItem(int index);
+  void hideMoves();
+
+  // new_game.cpp
+  void newGame();
+  void chooseGame(int index);
+  void choosePlayers(int index);
+  void toggleLevel();
+  void lockMenus();
+  bool onePlayer() const;
+  void resetBoardLines();
+
+  // line_play.cpp
+  void lineClick(int line);
+  void recordSlots(int line, int owner);
+  void nameMove(int line, int owner);
+
+  // line_engine.cpp
+  void suddenDeathItem(int index);
+  void clockTick();
+  void armClock();
+
+  // square_moves.cpp
+  void squareClick(int square);
+  void smashSquare(int square, const std::vector<int>& lines);
+  std::vector<int> squareSet(int square) const;
+
+  // square_referee.cpp
+  void referee(const RefereeMember& member);
+  bool redToMove() const;
+  std::vector<int> unsmashedSquares() const;
+  // The computer's square: the lowest unsmashed one with the most painted
+  // sides, four down to fewestSides; none below that.
+  std::optional<int> computersTarget(int fewestSides);
+  void recountSquares(bool smashWonSquares);
+
+  // end_of_game.cpp
+  // The question at the end of every game; Yes records the round and starts
+  // a new game, No ends the program.
+  void endOfGame();
+
+  GameState game_;
+  FaceEdges faceedges_;
+
+  // Controls, fetched again at every load.
+  plat::ControlArray<plat::Line> ln1_;
+  plat::ControlArray<plat::Label> lineZones_;    // Label1
+  plat::ControlArray<plat::Shape> shapes_;       // Shape1
+  plat::ControlArray<plat::Label> squareZones_;  // Label2
+  plat::ControlArray<plat::Label> gridCaptions_; // Label3
+  plat::Label* status_ = nullptr;                // Label33
+  plat::Label* blueScore_ = nullptr;             // Label5(0)
+  plat::Label* redScore_ = nullptr;              // Label6
+  plat::Label* blueMarker_ = nullptr;            // Label4(1)
+  plat::Label* redMarker_ = nullptr;             // Label4(0)
+  plat::Label* blueTotal_ = nullptr;             // Label7(5)
+  plat::Label* redTotal_ = nullptr;              // Label7(6)
+  plat::Label* modeLabel_ = nullptr;             // Label36
+  plat::Label* fromCell_ = nullptr;              // Label8
+  plat::Label* toCell_ = nullptr;                // Label10
+  plat::Label* lastMove_ = nullptr;              // Label21
+  plat::ListBox* moves_ = nullptr;               // List1
+  plat::ListBox* rounds_ = nullptr;              // List2
+  plat::PictureBox* movesPanel_ = nullptr;       // Picture3
+  plat::PictureBox* timeFrame_ = nullptr;        // Picture5
+  plat::PictureBox* timeBar_ = nullptr;          // Picture6
+  plat::Timer* clock_ = nullptr;                 // Timer1
+};
+
+}  // namespace dovrel::dazuridu

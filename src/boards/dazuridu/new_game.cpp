@@ -1,0 +1,107 @@
+// New, the Games Menu, the players items and the Levels toggle.
+#include "boards/dazuridu/form1.h"
+#include "boards/dazuridu/palette.h"
+#include "shell/module.h"
+
+namespace dovrel::dazuridu {
+
+namespace {
+
+constexpr const char* kModeNames[] = {"Nurel", "Tworel", "Smash", "Super Smash", "Ribbon Smash"};
+constexpr const char* kLockedMenus[] = {"opts", "kda", "sks", "ks"};
+
+const char* beginText(int mode) {
+  return isSquareGame(mode) ? "Click a square to begin playing" : "Click a line to begin playing";
+}
+
+}  // namespace
+
+bool Form1::onePlayer() const { return menu("ip", 0).checked(); }
+
+void Form1::lockMenus() {
+  for (const char* m : kLockedMenus) menu(m).setEnabled(false);
+}
+
+void Form1::resetBoardLines() {
+  for (auto [line, l] : ln1_) {
+    l->setBorderWidth(1);
+    l->setBorderColor(designColour(line));
+  }
+}
+
+void Form1::newGame() {
+  for (const char* m : kLockedMenus) menu(m).setEnabled(true);
+  clock_->setRunning(false);
+  timeBar_->setWidth(timeFrame_->width());
+  game_.whostarts = game_.whostarts == 0 ? 1 : 0;
+  ++game_.games;
+  // The bare name: the Games Menu alone writes "Game = ".
+  if (game_.gamemode <= kSmash) modeLabel_->setCaption(kModeNames[game_.gamemode]);
+  game_.clearBoard();
+  blueScore_->setCaption("0");
+  redScore_->setCaption("0");
+  moves_->clear();
+  status_->setForeColor(kBlue);
+  status_->setCaption(beginText(game_.gamemode));
+  for (auto [s, shape] : shapes_) {
+    shape->setFillColor(backColor());
+    shape->setBorderColor(kBlack);
+  }
+  resetBoardLines();
+
+  if (game_.whostarts == 1) {
+    game_.tomove = 0;
+    return;
+  }
+  switch (game_.gamemode) {
+    case kNurel:
+    case kTworel:
+      game_.tomove = 1;
+      checkwins();
+      break;
+    case kSmash: chackmoves(); break;
+    case kSuperSmash: checkssmoves(); break;
+    case kRibbonSmash: chockmoves(); break;
+  }
+}
+
+void Form1::chooseGame(int index) {
+  status_->setCaption("Click a line to begin playing");
+  for (int i = 0; i <= 4; ++i) menu("game", i).setChecked(i == index);
+  const bool squares = isSquareGame(index);
+  for (auto [s, zone] : squareZones_) zone->setVisible(squares);
+  for (auto [line, zone] : lineZones_) zone->setVisible(!squares);
+  modeLabel_->setCaption(std::string("Game = ") + kModeNames[index]);
+  if (index == kTworel) {
+    // Tworel is played by two; the switch is silent.
+    menu("ip", 0).setChecked(false);
+    menu("ip", 1).setChecked(true);
+  }
+  if (squares) status_->setCaption(beginText(index));
+  game_.gamemode = index;
+}
+
+void Form1::choosePlayers(int index) {
+  if (index == 1) {
+    menu("ip", 1).setChecked(true);
+    menu("ip", 0).setChecked(false);
+    clock_->setRunning(false);  // no clock between two players
+  } else if (index == 0) {
+    if (menu("game", kTworel).checked()) {
+      runtime().msgBox("   Tworel is a two player game only.");
+      return;
+    }
+    menu("ip", 0).setChecked(true);
+    menu("ip", 1).setChecked(false);
+  }
+}
+
+void Form1::toggleLevel() {
+  // Either item toggles; the request of the launcher is used up.
+  const bool toTorus = menu("ver", 1).checked();
+  menu("ver", 1).setChecked(!toTorus);
+  menu("ver", 2).setChecked(toTorus);
+  module(runtime()).bubbleflag = toTorus ? 0 : -1;
+}
+
+}  // namespace dovrel::dazuridu
