@@ -9,7 +9,8 @@
 //   form1.cpp          load, resize, the Display items, the shell items
 //   new_game.cpp       New, the Games Menu, the players and the levels
 //   line_play.cpp      a claim by click and the twin of a seam (bbland)
-//   line_engine.cpp    the after-move engine of the line games, the clock
+//   line_engine.cpp    the after-move engine of the line games (the shared
+//                      rules through Form1Port), the Sudden Death items, the clock
 //   square_moves.cpp   the moves of the square games
 //   square_referee.cpp the referee that runs after every square move
 #include <array>
@@ -17,8 +18,11 @@
 #include <vector>
 
 #include "boards/dazuridu/board.h"
-#include "boards/dazuridu/game_state.h"
+#include "boards/dazuridu/form1_port.h"
+#include "boards/dazuridu/profile.h"
 #include "boards/dazuridu/square_sets.h"
+#include "boards/dazuridu/window_state.h"
+#include "boards/rules/game_state.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
 
@@ -51,7 +55,10 @@ class Form1 : public plat::Form {
   void ssplayclick(int spam);
   void start();
 
-  const GameState& state() const { return game_; }
+  // The claims, scores and clock of the line games, as the shared rules keep them.
+  const rules::GameState& game() const { return game_; }
+  // The smashes, the game chosen and who opens it.
+  const WindowState& state() const { return state_; }
   const FaceEdges& faceedges() const { return faceedges_; }
   // The level in force: Veziduzodo exactly when "Dazuridu" is unchecked.
   Level level() const;
@@ -84,8 +91,8 @@ class Form1 : public plat::Form {
 
   // line_play.cpp
   void lineClick(int line);
-  void recordSlots(int line, int owner);
-  void nameMove(int line, int owner);
+  // The move's cells into the name holders.
+  void nameMove(int line);
 
   // line_engine.cpp
   void suddenDeathItem(int index);
@@ -106,13 +113,11 @@ class Form1 : public plat::Form {
   std::optional<int> computersTarget(int fewestSides);
   void recountSquares(bool smashWonSquares);
 
-  // end_of_game.cpp
-  // The question at the end of every game; Yes records the round and starts
-  // a new game, No ends the program.
-  void endOfGame();
-
-  GameState game_;
+  friend class Form1Port;
+  rules::GameState game_{dazuriduProfile()};
+  WindowState state_;
   FaceEdges faceedges_;
+  Form1Port port_{*this};
 
   // Controls, fetched again at every load.
   plat::ControlArray<plat::Line> ln1_;

@@ -1,6 +1,7 @@
 // New, the Games Menu, the players items and the Levels toggle.
 #include "boards/dazuridu/form1.h"
 #include "boards/dazuridu/palette.h"
+#include "boards/rules/engine.h"
 #include "shell/module.h"
 
 namespace dovrel::dazuridu {
@@ -8,7 +9,6 @@ namespace dovrel::dazuridu {
 namespace {
 
 constexpr const char* kModeNames[] = {"Nurel", "Tworel", "Smash", "Super Smash", "Ribbon Smash"};
-constexpr const char* kLockedMenus[] = {"opts", "kda", "sks", "ks"};
 
 const char* beginText(int mode) {
   return isSquareGame(mode) ? "Click a square to begin playing" : "Click a line to begin playing";
@@ -18,9 +18,7 @@ const char* beginText(int mode) {
 
 bool Form1::onePlayer() const { return menu("ip", 0).checked(); }
 
-void Form1::lockMenus() {
-  for (const char* m : kLockedMenus) menu(m).setEnabled(false);
-}
+void Form1::lockMenus() { rules::menulock(port_); }
 
 void Form1::resetBoardLines() {
   for (auto [line, l] : ln1_) {
@@ -30,30 +28,31 @@ void Form1::resetBoardLines() {
 }
 
 void Form1::newGame() {
-  for (const char* m : kLockedMenus) menu(m).setEnabled(true);
-  clock_->setRunning(false);
+  rules::menuunlock(port_);
+  rules::stopClock(port_);
   timeBar_->setWidth(timeFrame_->width());
-  game_.whostarts = game_.whostarts == 0 ? 1 : 0;
-  ++game_.games;
+  state_.whostarts = state_.whostarts == 0 ? 1 : 0;
+  ++state_.games;
   // The bare name: the Games Menu alone writes "Game = ".
-  if (game_.gamemode <= kSmash) modeLabel_->setCaption(kModeNames[game_.gamemode]);
-  game_.clearBoard();
+  if (state_.gamemode <= kSmash) modeLabel_->setCaption(kModeNames[state_.gamemode]);
+  game_.clearClaims();
+  state_.smashed.fill(0);
   blueScore_->setCaption("0");
   redScore_->setCaption("0");
   moves_->clear();
   status_->setForeColor(kBlue);
-  status_->setCaption(beginText(game_.gamemode));
+  status_->setCaption(beginText(state_.gamemode));
   for (auto [s, shape] : shapes_) {
     shape->setFillColor(backColor());
     shape->setBorderColor(kBlack);
   }
   resetBoardLines();
 
-  if (game_.whostarts == 1) {
+  if (state_.whostarts == 1) {
     game_.tomove = 0;
     return;
   }
-  switch (game_.gamemode) {
+  switch (state_.gamemode) {
     case kNurel:
     case kTworel:
       game_.tomove = 1;
@@ -78,14 +77,14 @@ void Form1::chooseGame(int index) {
     menu("ip", 1).setChecked(true);
   }
   if (squares) status_->setCaption(beginText(index));
-  game_.gamemode = index;
+  state_.gamemode = index;
 }
 
 void Form1::choosePlayers(int index) {
   if (index == 1) {
     menu("ip", 1).setChecked(true);
     menu("ip", 0).setChecked(false);
-    clock_->setRunning(false);  // no clock between two players
+    rules::stopClock(port_);  // no clock between two players
   } else if (index == 0) {
     if (menu("game", kTworel).checked()) {
       runtime().msgBox("   Tworel is a two player game only.");

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "boards/dazuridu/form1.h"
+#include "boards/rules/engine.h"
 
 namespace dovrel::dazuridu {
 
@@ -43,7 +44,7 @@ bool Form1::redToMove() const { return status_->foreColor() == kRed; }
 std::vector<int> Form1::unsmashedSquares() const {
   std::vector<int> squares;
   for (int s = 1; s <= kSquares; ++s)
-    if (game_.smashed[s] != 1) squares.push_back(s);
+    if (state_.smashed[s] != 1) squares.push_back(s);
   return squares;
 }
 
@@ -57,7 +58,7 @@ std::optional<int> Form1::computersTarget(int fewestSides) {
   // ones matters only when four are sought.
   for (int sides = kSlots; sides >= fewestSides; --sides)
     for (int s = 1; s <= kSquares; ++s)
-      if (game_.smashed[s] != 1 && game_.boxcount[s] == sides) return s;
+      if (state_.smashed[s] != 1 && game_.boxcount[s] == sides) return s;
   return std::nullopt;
 }
 
@@ -82,8 +83,8 @@ void Form1::recountSquares(bool smashWonSquares) {
       ++red;
       marker.setFillColor(kRed);
     }
-    if (smashWonSquares && (wonByBlue || wonByRed) && game_.smashed[s] != 1) {
-      game_.smashed[s] = 1;
+    if (smashWonSquares && (wonByBlue || wonByRed) && state_.smashed[s] != 1) {
+      state_.smashed[s] = 1;
       marker.setBorderColor(kMagenta);
     }
   }
@@ -92,10 +93,10 @@ void Form1::recountSquares(bool smashWonSquares) {
 }
 
 void Form1::referee(const RefereeMember& member) {
-  const int game = game_.games;
+  const int game = state_.games;
   // A nested move that ended this game (and perhaps began another) leaves
   // nothing more for this run to do.
-  auto gameOver = [&] { return game_.games != game; };
+  auto gameOver = [&] { return state_.games != game; };
 
   if (status_->caption() != kSmashCaption) {
     const bool toRed = status_->foreColor() == kBlue;
@@ -103,7 +104,7 @@ void Form1::referee(const RefereeMember& member) {
     status_->setCaption(toRed ? "Red player's turn" : "Blue player's turn");
   }
   lockMenus();
-  clock_->setRunning(false);
+  rules::stopClock(port_);
   blueScore_->setCaption("0");
   redScore_->setCaption("0");
 
@@ -118,12 +119,12 @@ void Form1::referee(const RefereeMember& member) {
   recountSquares(member.smashWonSquares);
   // No square left to move on, also when the recount smashed the last ones.
   if (unsmashedSquares().empty()) {
-    endOfGame();
+    rules::endOfGame(port_);
     return;
   }
 
   if (member.pauseMs > 0) {
-    clock_->setRunning(false);
+    rules::stopClock(port_);
     runtime().pause(member.pauseMs);
   }
 

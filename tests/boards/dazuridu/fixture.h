@@ -38,6 +38,14 @@ struct Board2D : ::testing::Test {
   void toTorus() { choose("ver", 2); }
   void newGame() { choose("gmc"); }
 
+  // The computer plays Red from here on, in a position that two players set
+  // up (the Options menu is locked once a game is under way).
+  void computerTakesOver() {
+    h.run([&] { item("ks").setEnabled(true); });
+    choose("ip", 0);
+    h.run([&] { item("ks").setEnabled(false); });
+  }
+
   void claim(int l) { h.click(label("Label1", l)); }
   void claim(std::initializer_list<int> lines) {
     for (int l : lines) claim(l);

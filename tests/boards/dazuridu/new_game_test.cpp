@@ -19,12 +19,12 @@ TEST_F(NewGame, ClearsTheBoardAndScoresAndKeepsRoundsLevelAndDisplay) {
   newGame();
   for (int l = 1; l <= kLines; ++l) {
     EXPECT_EQ(line(l).borderWidth(), 1) << l;
-    EXPECT_EQ(f->state().lineowner[l], kFree) << l;
+    EXPECT_EQ(f->game().lineowner[l], rules::kFree) << l;
   }
   EXPECT_EQ(line(1).borderColor(), 0x0000C0C0u);
   EXPECT_EQ(line(26).borderColor(), 0x0000C0C0u);
   EXPECT_EQ(line(13).borderColor(), 0x0000C0C0u);
-  EXPECT_EQ(f->state().facegridAt(kLeft, 1), kFree);
+  EXPECT_EQ(f->game().facegrid(kLeft, 1), rules::kFree);
   EXPECT_EQ(blueScore(), "0");
   EXPECT_EQ(redScore(), "0");
   EXPECT_TRUE(movesList().empty());
@@ -34,7 +34,9 @@ TEST_F(NewGame, ClearsTheBoardAndScoresAndKeepsRoundsLevelAndDisplay) {
   EXPECT_TRUE(item("ip", 1).checked());
   EXPECT_TRUE(f->get<plat::PictureBox>("Picture3").visible());
   EXPECT_EQ(label("Label36").caption(), "Nurel");
-  EXPECT_EQ(status().foreColor(), kBlue);
+  // Red opens the second game: the engine announces it.
+  EXPECT_EQ(status().caption(), "No score    Red's turn.");
+  EXPECT_EQ(status().foreColor(), kRedStatus);
 }
 
 TEST_F(NewGame, TheOpenerAlternatesFromGameToGame) {
@@ -42,10 +44,10 @@ TEST_F(NewGame, TheOpenerAlternatesFromGameToGame) {
   EXPECT_EQ(f->state().whostarts, 1);
   newGame();
   EXPECT_EQ(f->state().whostarts, 0);
-  EXPECT_EQ(f->state().tomove, 1);
+  EXPECT_EQ(f->game().tomove, 1);
   newGame();
   EXPECT_EQ(f->state().whostarts, 1);
-  EXPECT_EQ(f->state().tomove, 0);
+  EXPECT_EQ(f->game().tomove, 0);
   EXPECT_TRUE(item("opts").enabled());
   newGame();
   EXPECT_EQ(f->state().whostarts, 0);
@@ -157,7 +159,7 @@ TEST_F(NewGame, AWindowReopenedMidGameStartsAFreshNurelGame) {
   EXPECT_FALSE(label("Label2", 13).visible());
   for (int s = 1; s <= kSquares; ++s) EXPECT_EQ(f->state().smashed[s], 0);
   EXPECT_EQ(f->state().whostarts, 1);
-  EXPECT_EQ(f->state().tomove, 0);
+  EXPECT_EQ(f->game().tomove, 0);
   EXPECT_EQ(status().caption(), "Click a line to begin playing");
   EXPECT_EQ(status().foreColor(), kBlue);
   EXPECT_TRUE(item("ip", 0).checked());

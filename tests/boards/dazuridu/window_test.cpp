@@ -23,8 +23,8 @@ TEST_F(Window, LoadsCentredWithTheDesignsFirstGameReady) {
   EXPECT_EQ(roundsList(), std::vector<std::string>{" "});
   EXPECT_FALSE(clock().running());
   EXPECT_EQ(f->state().whostarts, 1);
-  EXPECT_EQ(f->state().sdtime, 100000);
-  EXPECT_EQ(f->state().tomove, 0);
+  EXPECT_EQ(f->game().sdtime, 100000);
+  EXPECT_EQ(f->game().tomove, 0);
 
   auto& panel = f->get<plat::PictureBox>("Picture3");
   EXPECT_FALSE(panel.visible());

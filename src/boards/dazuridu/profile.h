@@ -1,0 +1,9 @@
+#pragma once
+// The 2D board's values for the shared rules of the line games.
+#include "boards/rules/profile.h"
+
+namespace dovrel::dazuridu {
+
+const rules::BoardProfile& dazuriduProfile();
+
+}  // namespace dovrel::dazuridu
