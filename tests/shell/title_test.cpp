@@ -232,7 +232,7 @@ TEST_F(StartUp, TheWallEntryLeavesALevelChosenEarlierInPlace) {
 TEST_F(StartUp, EntriesOfBoardsNotYetInTheGameDoNothingAndWorkOnceTheBoardIsThere) {
   title& t = startLauncher();
   h.click(entry(t, 8));
-  h.click(entry(t, 13));
+  h.click(entry(t, 17));
   EXPECT_TRUE(t.loaded());
   EXPECT_FALSE(module(h.rt()).wallboard.has_value());
   EXPECT_FALSE(module(h.rt()).bubbleflag.has_value());

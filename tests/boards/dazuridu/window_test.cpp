@@ -1,6 +1,7 @@
 // The 2D window as it loads, its Display items, the Last Moves panel,
 // resizing and the shell items.
 #include "fixture.h"
+#include "shell/switching.h"
 
 namespace dovrel::dazuridu::testing {
 namespace {
@@ -84,6 +85,18 @@ TEST_F(Window, TheRequestForVeziduzodoIsHonouredOnlyAsOneAndKept) {
   }
 }
 
+TEST(WindowFromLauncher, TheVeziduzodoEntryOpensTheBoardOnItsTorus) {
+  dovrel::testing::GameHarness h;
+  plat::Form& launcher = h.open(windows::kTitle);
+  h.advance(3000);  // past the splash
+  h.click(launcher.get<plat::Label>("Label11", 13));
+  auto& board = h.rt().form<Form1>(windows::kDazuridu);
+  ASSERT_TRUE(board.visible());
+  EXPECT_FALSE(launcher.loaded());
+  EXPECT_EQ(board.level(), Level::Veziduzodo);
+  EXPECT_EQ(module(h.rt()).bubbleflag, 1);
+}
+
 TEST_F(Window, GridItemsExchangeTheirCheckAndCaptionTexts) {
   auto captions = [&] {
     std::string s;
@@ -129,6 +142,16 @@ TEST_F(Window, ResizingGivesTheMovesPanelTheWholeWindowSizeEvenWhenHidden) {
   EXPECT_FALSE(panel.visible());
   EXPECT_EQ(panel.width(), 13000);
   EXPECT_EQ(panel.height(), 10000);
+}
+
+TEST_F(Window, BothAboutItemsShowTheAboutBoxWithTheBoardsCaption) {
+  for (const char* aboutItem : {"abtt", "abt"}) {
+    choose(aboutItem);
+    plat::Form& box = h.rt().form(windows::kAboutBox);
+    EXPECT_TRUE(box.visible());
+    EXPECT_EQ(box.caption(), "Dovrel 2006 - 2D, 3D, 4D -- Dazuridu and Veziduzodo");
+    h.run([&] { box.unload(); });
+  }
 }
 
 TEST_F(Window, HelpStartsTheViewerAndExitEndsTheProgram) {
