@@ -22,11 +22,11 @@ int finishingLine(GameState& g, const BoardProfile& p, int mode, const Candidate
   const SlotTable& boxes = p.boxesFor(mode);
   g.picks.clear();
   for (int box = 1; box <= boxes.boxes(); ++box)
-    if (g.boxcount[static_cast<std::size_t>(box)] == boxes.slots() - 1 && finishable(filter, box)) g.picks.push_back(box);
+    if (g.boxcount[static_cast<std::size_t>(box)] == boxes.boxsize() - 1 && finishable(filter, box)) g.picks.push_back(box);
   if (g.picks.empty()) return 0;
   const int box = g.picks.front();
   const SlotGrid& grid = g.gridFor(mode);
-  for (int slot = 1; slot <= boxes.slots(); ++slot)
+  for (int slot = 1; slot <= boxes.boxsize(); ++slot)
     if (grid(slot, box) == kFree) return boxes.line(slot, box);
   return 0;
 }
@@ -36,8 +36,8 @@ void listSafeLines(GameState& g, const BoardProfile& p, int mode, const Candidat
   // The lines of every box two lines short (`dangerlines`), marked.
   std::vector<char> danger(g.lineowner.size(), 0);
   for (int box = 1; box <= boxes.boxes(); ++box)
-    if (g.boxcount[static_cast<std::size_t>(box)] == boxes.slots() - 2)
-      for (int slot = 1; slot <= boxes.slots(); ++slot) danger[static_cast<std::size_t>(boxes.line(slot, box))] = 1;
+    if (g.boxcount[static_cast<std::size_t>(box)] == boxes.boxsize() - 2)
+      for (int slot = 1; slot <= boxes.boxsize(); ++slot) danger[static_cast<std::size_t>(boxes.line(slot, box))] = 1;
   g.picks.clear();
   for (int line = 1; line <= g.lines(); ++line)
     if (g.lineowner[static_cast<std::size_t>(line)] == kFree && !danger[static_cast<std::size_t>(line)] && playable(filter, line))

@@ -10,7 +10,7 @@ void recount(GameState& g, const BoardProfile& p, int mode, int countOwner) {
   const SlotGrid& grid = g.gridFor(mode);
   for (int box = 1; box <= boxes.boxes(); ++box) {
     int n = 0;
-    for (int slot = 1; slot <= boxes.slots(); ++slot) {
+    for (int slot = 1; slot <= boxes.boxsize(); ++slot) {
       const int owner = grid(slot, box);
       if (owner != kFree && (countOwner == kAnyOwner || owner == countOwner)) ++n;
     }
@@ -22,7 +22,7 @@ std::vector<int> newlyCompleted(const GameState& g, const BoardProfile& p, int m
   const SlotTable& boxes = p.boxesFor(mode);
   std::vector<int> done;
   for (int box = 1; box <= boxes.boxes(); ++box)
-    if (g.boxdone[static_cast<std::size_t>(box)] == 0 && g.boxcount[static_cast<std::size_t>(box)] == boxes.slots())
+    if (g.boxdone[static_cast<std::size_t>(box)] == 0 && g.boxcount[static_cast<std::size_t>(box)] == boxes.boxsize())
       done.push_back(box);
   return done;
 }

@@ -100,7 +100,7 @@ void flashBox(Board& b, int box) {
   const int mode = b.mode();
   const SlotTable& boxes = p.boxesFor(mode);
   g.boxdone[static_cast<std::size_t>(box)] = 1;
-  for (int slot = 1; slot <= boxes.slots(); ++slot) {
+  for (int slot = 1; slot <= boxes.boxsize(); ++slot) {
     const int line = boxes.line(slot, box);
     g.flashlines[static_cast<std::size_t>(slot)] = line;
     g.flashcolors[static_cast<std::size_t>(slot)] = b.lineColour(line);
@@ -125,13 +125,13 @@ int Board::movesLeft() { return freeLines(game()); }
 
 void flashon(Board& b) {
   const GameState& g = b.game();
-  const int slots = b.profile().boxesFor(b.mode()).slots();
+  const int slots = b.profile().boxesFor(b.mode()).boxsize();
   for (int slot = 1; slot <= slots; ++slot) b.setLineColour(g.flashlines[static_cast<std::size_t>(slot)], b.profile().flashColour);
 }
 
 void flashoff(Board& b) {
   const GameState& g = b.game();
-  const int slots = b.profile().boxesFor(b.mode()).slots();
+  const int slots = b.profile().boxesFor(b.mode()).boxsize();
   for (int slot = 1; slot <= slots; ++slot)
     b.setLineColour(g.flashlines[static_cast<std::size_t>(slot)], g.flashcolors[static_cast<std::size_t>(slot)]);
 }

@@ -6,8 +6,8 @@ namespace dovrel::rules {
 
 GameState::GameState(const BoardProfile& p)
     : lineowner(static_cast<std::size_t>(p.lines + 1), kFree),
-      facegrid(p.squares.slots(), p.squares.boxes()),
-      cubegrid(p.cubes.slots(), p.cubes.boxes()),
+      facegrid(p.squares.boxsize(), p.squares.boxes()),
+      cubegrid(p.cubes.boxsize(), p.cubes.boxes()),
       boxdone(static_cast<std::size_t>(std::max(p.squares.boxes(), p.cubes.boxes()) + 1), 0),
       boxcount(boxdone.size(), 0) {}
 

@@ -23,7 +23,7 @@ class SlotTable {
   bool empty() const { return boxes_ == 0; }
   int boxes() const { return boxes_; }
   // The number of lines of every box (`boxsize`).
-  int slots() const { return slots_; }
+  int boxsize() const { return slots_; }
   int line(int slot, int box) const { return lines_[static_cast<std::size_t>((box - 1) * slots_ + slot - 1)]; }
 
   // Every (slot, box) that holds a line, boxes ascending.
@@ -41,10 +41,10 @@ class SlotTable {
 class SlotGrid {
  public:
   SlotGrid() = default;
-  SlotGrid(int slots, int boxes) : slots_(slots), boxes_(boxes), owners_(static_cast<std::size_t>(slots * boxes), 0) {}
+  SlotGrid(int boxsize, int boxes) : slots_(boxsize), boxes_(boxes), owners_(static_cast<std::size_t>(boxsize * boxes), 0) {}
   int& operator()(int slot, int box) { return owners_[static_cast<std::size_t>((box - 1) * slots_ + slot - 1)]; }
   int operator()(int slot, int box) const { return owners_[static_cast<std::size_t>((box - 1) * slots_ + slot - 1)]; }
-  int slots() const { return slots_; }
+  int boxsize() const { return slots_; }
   int boxes() const { return boxes_; }
   void clear() { owners_.assign(owners_.size(), 0); }
 
