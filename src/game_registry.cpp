@@ -1,6 +1,8 @@
 #include "game_registry.h"
 
 #include "boards/dazuridu/form1.h"
+#include "boards/squared/Form3.h"
+#include "boards/squared/dovrel.h"
 #include "shell/AboutBox.h"
 #include "shell/title.h"
 
@@ -9,6 +11,8 @@ namespace dovrel {
 void registerWindows(plat::Runtime& rt) {
   rt.registerForm<title>(windows::kTitle);
   rt.registerForm<AboutBox>(windows::kAboutBox);
+  rt.registerForm<squared::dovrel>(windows::kSquared);
+  rt.registerForm<squared::Form3>("Form3");
   rt.registerForm<dazuridu::Form1>(windows::kDazuridu);
 }
 

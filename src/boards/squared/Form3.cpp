@@ -1,0 +1,34 @@
+#include "boards/squared/Form3.h"
+
+#include "boards/squared/board_tables.h"
+#include "boards/squared/views_design.h"
+#include "boards/squared/window_design.h"
+
+namespace dovrel::squared {
+
+void Form3::build() {
+  setCaption("");
+  setBorderStyle(plat::BorderStyle::Sizable);
+  setBackColor(0x00808080);
+  setClientSize(kClientWidth, kClientHeight);
+  int n = 0;
+  for (const StrokesOf& s : inverseViewStrokes) {
+    // The places of the lines that lie in two cubes carry one stroke each.
+    if (s.colours.size() != 1) continue;
+    const int place = s.line;
+    plat::Colour atLoad = 0;
+    for (int m = 1; m <= kLines; ++m)
+      if (inverseLines[static_cast<std::size_t>(m)].place == place) atLoad = inverseLines[static_cast<std::size_t>(m)].atLoad;
+    const BoardLine& l = linedots[static_cast<std::size_t>(place)];
+    const plat::Point a = placeOf(mainViewDots, l.from), b = placeOf(mainViewDots, l.to);
+    const Segment seg{{a.x + kDiagramShift.x, a.y + kDiagramShift.y}, {b.x + kDiagramShift.x, b.y + kDiagramShift.y}};
+    const Segment stroke = strokeBeside(seg, kStrokeOffset);
+    ++n;
+    add<plat::Line>(plat::Name("Line1", n), {.x1 = seg.a.x, .y1 = seg.a.y, .x2 = seg.b.x, .y2 = seg.b.y, .color = atLoad});
+    add<plat::Line>(plat::Name("Line2", n), {.x1 = stroke.a.x, .y1 = stroke.a.y, .x2 = stroke.b.x, .y2 = stroke.b.y, .color = s.colours[0]});
+  }
+}
+
+void Form3::onLoad() { centreOnScreen(); }
+
+}  // namespace dovrel::squared

@@ -1,0 +1,20 @@
+#pragma once
+// The diagram window of the Squared board: the lines that invert in place,
+// as the inverse view shows them at load.
+#include "platform/form.h"
+
+namespace dovrel::squared {
+
+class Form3 : public plat::Form {
+ public:
+  explicit Form3(plat::Runtime& rt) : Form(rt, "Form3") {}
+
+  static constexpr plat::Twips kClientWidth = 6750;
+  static constexpr plat::Twips kClientHeight = 5610;
+
+ protected:
+  void build() override;
+  void onLoad() override;
+};
+
+}  // namespace dovrel::squared

@@ -1,0 +1,70 @@
+// Claiming a line: by a click on its zone, by a typed move code with
+// "Enter", or by a code pasted from the clipboard; and the explanation of
+// play between two machines.
+#include "boards/rules/engine.h"
+#include "boards/squared/board_tables.h"
+#include "boards/squared/dovrel.h"
+#include "boards/squared/squared_port.h"
+#include "boards/squared/window_design.h"
+#include "platform/runtime.h"
+
+namespace dovrel::squared {
+
+void dovrel::zoneClick(int zone) {
+  closeSidePanels();
+  const int line = clickZones[static_cast<std::size_t>(zone)].line;
+  if (line == 0) return;
+  claim(line, true);
+}
+
+// The claim of the side to move.  A clicked claim names its move and, in
+// two-player play, puts its code on the clipboard; a typed or pasted one
+// leaves the name holders and the clipboard alone.
+void dovrel::claim(int line, bool clicked) {
+  if (game_.lineowner[static_cast<std::size_t>(line)] != rules::kFree) {
+    rules::badmove(*port_);
+    return;
+  }
+  const rules::Side claimer = rules::flipTurn(*port_);
+  anpaint(line);
+  port_->drawClaim(line, rules::lineColourOf(claimer), port_->profile().claimedWidth);
+  game_.lineowner[static_cast<std::size_t>(line)] = game_.mover;
+  if (clicked) markmov(line);
+  const BoardLine& l = linedots[static_cast<std::size_t>(line)];
+  rules::appendMove(get<plat::ListBox>("List1"), rules::lastmove(l.from, l.to), game_.mover);
+  get<plat::Label>("Label8").setCaption("");
+  rules::recordClaim(game_, port_->profile(), gamemode_, line, game_.mover);
+  checkwins();
+}
+
+void dovrel::enterMove() {
+  // Only an exact code counts: same length, same characters, same case.
+  const std::string typed = get<plat::TextBox>("Text1").text();
+  for (int line = 1; line <= kLines; ++line)
+    if (typed == movecode(line)) {
+      claim(line, false);
+      return;
+    }
+}
+
+void dovrel::pasteMove() {
+  auto& box = get<plat::TextBox>("Text1");
+  box.setText("");
+  box.setText(runtime().clipboardText().value_or(""));
+  enterMove();
+}
+
+void dovrel::explainPlay() {
+  runtime().msgBox(
+      "   This is not a network version, but you can still play against anyone anywhere in the world: over the "
+      "Internet through chat and instant messaging services, or just over the phone. Each player writes or tells "
+      "the other their last move and, with the help of the grid, enters the other player's moves.");
+  runtime().msgBox(
+      "   When in two player mode, the program automatically copies your last move to the clipboard, all you need "
+      "to do is paste the move into your instant messaging program and click 'Send'. For the other player's moves "
+      "when you recieve them, all you need to do is type it as you see it or copy it to the clipboard (select the "
+      "text, right click it, and then select 'Copy') and now you can use the new single click 'paste and make move' "
+      "button from within this program to add their moves.");
+}
+
+}  // namespace dovrel::squared

@@ -1,0 +1,260 @@
+// The design of the Squared window: every control and menu as the window is
+// built at each load, with its handlers attached.
+#include "boards/squared/board_tables.h"
+#include "boards/squared/dovrel.h"
+#include "boards/squared/time_strip.h"
+#include "boards/squared/views_design.h"
+#include "boards/squared/window_design.h"
+#include "boards/rules/sudden_death.h"
+#include "boards/squared/squared_port.h"
+#include "shell/switching.h"
+
+namespace dovrel::squared {
+
+using plat::Align;
+using plat::Name;
+
+namespace {
+
+constexpr plat::Colour kGrey = 0x00808080;
+constexpr plat::Colour kLightGrey = 0x00E0E0E0;
+constexpr plat::Colour kPanelGrey = 0x00C0C0C0;
+constexpr plat::Colour kWhite = 0x00FFFFFF;
+constexpr plat::Colour kBlue = 0x00FF0000;
+constexpr plat::Colour kRed = 0x000000FF;
+constexpr plat::Colour kCyan = 0x00FFFF00;
+constexpr plat::Colour kMagenta = 0x00FF00FF;
+
+Segment mainSegment(int line) {
+  const BoardLine& l = linedots[static_cast<std::size_t>(line)];
+  return {placeOf(mainViewDots, l.from), placeOf(mainViewDots, l.to)};
+}
+
+Segment shifted(Segment s, plat::Point by) {
+  return {{s.a.x + by.x, s.a.y + by.y}, {s.b.x + by.x, s.b.y + by.y}};
+}
+
+plat::Line::Props lineProps(Segment s, plat::Colour c, bool visible) {
+  return {.x1 = s.a.x, .y1 = s.a.y, .x2 = s.b.x, .y2 = s.b.y, .width = 1, .color = c, .visible = visible};
+}
+
+// A stroke's offset: the first on one side of its line, the second on the other.
+int strokeOffset(int nth) { return nth == 0 ? kStrokeOffset : -kStrokeOffset; }
+
+}  // namespace
+
+void dovrel::build() {
+  setCaption("Dovrel 2006 - 2D, 3D, 4D - Dovrel Squared");
+  setBorderStyle(plat::BorderStyle::FixedSingle);
+  setBackColor(kGrey);
+  buildMainView();
+  buildViews();
+  buildLabels();
+  buildMoveEntry();
+  buildPanels();
+  buildMenus();
+}
+
+void dovrel::buildMainView() {
+  for (int line = 1; line <= kLines; ++line)
+    add<plat::Line>(Name("LN", line), lineProps(mainSegment(line), linedots[static_cast<std::size_t>(line)].free, true));
+  int nth = 0;
+  for (std::size_t i = 0; i < mainViewStrokes.size(); ++i) {
+    const SecondStroke& s = mainViewStrokes[i];
+    nth = i > 0 && mainViewStrokes[i - 1].line == s.line ? nth + 1 : 0;
+    add<plat::Line>(Name("LN", s.control), lineProps(strokeBeside(mainSegment(s.line), strokeOffset(nth)), s.colour, true));
+  }
+}
+
+void dovrel::buildViews() {
+  // The reverse view: the board lines between the reverse view's dots.
+  for (int line = 1; line <= kLines; ++line) {
+    const BoardLine& l = linedots[static_cast<std::size_t>(line)];
+    plat::Colour c = l.free;
+    for (const LineColour& own : reverseColoursAtLoad)
+      if (own.line == line) c = own.colour;
+    add<plat::Line>(Name("bN", line), lineProps({placeOf(reverseViewDots, l.from), placeOf(reverseViewDots, l.to)}, c, false));
+  }
+  int index = kLines + 1;
+  for (const StrokesOf& s : reverseViewStrokes) {
+    const BoardLine& l = linedots[static_cast<std::size_t>(s.line)];
+    const Segment seg{placeOf(reverseViewDots, l.from), placeOf(reverseViewDots, l.to)};
+    for (std::size_t nth = 0; nth < s.colours.size(); ++nth)
+      add<plat::Line>(Name("bN", index++), lineProps(strokeBeside(seg, strokeOffset(static_cast<int>(nth))), s.colours[nth], false));
+  }
+  // The inverse view: line m at the place of a main-view line, moved.
+  for (int m = 1; m <= kLines; ++m) {
+    const InverseLine& inv = inverseLines[static_cast<std::size_t>(m)];
+    add<plat::Line>(Name("aN", m), lineProps(shifted(mainSegment(inv.place), kInverseShift), inv.atLoad, false));
+  }
+  index = kLines + 1;
+  for (const StrokesOf& s : inverseViewStrokes) {
+    const Segment seg = shifted(mainSegment(s.line), kInverseShift);
+    for (std::size_t nth = 0; nth < s.colours.size(); ++nth)
+      add<plat::Line>(Name("aN", index++), lineProps(strokeBeside(seg, strokeOffset(static_cast<int>(nth))), s.colours[nth], false));
+  }
+}
+
+void dovrel::buildLabels() {
+  const plat::Font big = plat::sansBold(18);
+  add<plat::Label>("Label1", {.rect = {120, 240, 855, 230}, .caption = " Player 1:", .foreColor = kWhite, .backColor = kBlue});
+  add<plat::Label>("Label2", {.rect = {6480, 120, 855, 225}, .caption = " Player 2:", .foreColor = kWhite, .backColor = kRed});
+  add<plat::Label>("Label4", {.rect = {120, 480, 855, 255}, .caption = "Your turn", .foreColor = kMagenta, .backColor = kLightGrey, .border = true});
+  add<plat::Label>("Label3", {.rect = {6480, 360, 855, 255},
+                              .caption = "Your turn",
+                              .foreColor = kMagenta,
+                              .backColor = kLightGrey,
+                              .align = Align::Centre,
+                              .border = true,
+                              .visible = false});
+  add<plat::Label>("Label5", {.rect = {1080, 240, 615, 495}, .caption = "0", .foreColor = kBlue, .backColor = kLightGrey, .font = big, .align = Align::Right, .border = true});
+  add<plat::Label>("Label6", {.rect = {7440, 120, 615, 495}, .caption = "0", .foreColor = kRed, .backColor = kLightGrey, .font = big, .align = Align::Right, .border = true});
+  add<plat::Label>("Label32", {.rect = {120, 6240, 2055, 255}, .caption = "BLUE:", .foreColor = 0x00008000, .backColor = kLightGrey, .border = true});
+  add<plat::Label>("Label29", {.rect = {720, 6255, 1425, 210}, .caption = "0", .foreColor = kBlue, .backColor = kLightGrey});
+  add<plat::Label>("Label31", {.rect = {6240, 6240, 2100, 255}, .caption = "RED:", .foreColor = plat::kSysWindowText, .backColor = kLightGrey, .border = true});
+  add<plat::Label>("Label30", {.rect = {6765, 6255, 1425, 210}, .caption = "0", .foreColor = 0x000040C0, .backColor = kLightGrey});
+  add<plat::Label>("Label33", {.rect = {2520, 6240, 3495, 255},
+                               .caption = "Click a line to start playing",
+                               .foreColor = kBlue,
+                               .backColor = kPanelGrey,
+                               .align = Align::Centre,
+                               .border = true});
+  add<plat::Label>("Label36", {.rect = {240, 5880, 1815, 255},
+                               .caption = "Game = Nurel",
+                               .foreColor = kBlue,
+                               .backColor = kMagenta,
+                               .align = Align::Centre,
+                               .border = true});
+  add<plat::Label>("Label35", {.rect = {120, 880, 1095, 230}, .caption = "Moves left:", .foreColor = kWhite, .backColor = 0x0000C000, .align = Align::Centre, .visible = false});
+  add<plat::Label>("Label34", {.rect = {480, 1200, 225, 195}, .caption = "54", .foreColor = kWhite, .backColor = 0x00C000C0, .align = Align::Right, .visible = false});
+  add<plat::Label>("Label21", {.rect = {6720, 5250, 1575, 225}, .align = Align::Centre, .visible = false});
+  // The name holders of the last move, never seen on this board.
+  add<plat::Label>(Name("Label7", 0), {.rect = {2520, 120, 495, 195}, .caption = "From..", .transparent = true, .visible = false});
+  add<plat::Label>("Label8", {.rect = {3120, 120, 615, 195}, .transparent = true, .visible = false});
+  add<plat::Label>("Label9", {.rect = {3840, 120, 375, 195}, .caption = "to..", .transparent = true, .visible = false});
+  add<plat::Label>("Label10", {.rect = {4320, 120, 615, 195}, .transparent = true, .visible = false});
+
+  // The time bar of the sudden-death clock: a colour strip and the black
+  // bar that slides over it, outside the strip until the clock first ticks.
+  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2440, 6200, 3690, 30}, .picture = timeStripPicture(), .border = false});
+  add<plat::PictureBox>(strip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = 0x00000000, .border = false});
+  addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false}).onTimer = [this] { rules::clockTick(*port_); };
+
+  // The grid labels and their pointers.
+  struct GridLabel {
+    const char* label;
+    const char* text;
+    plat::Point at;
+    const char* pointer;
+    Segment points;
+  };
+  const GridLabel grid[] = {
+      {"Label11", "Front", {75, 1440}, "Line46", {{200, 1620}, {600, 1680}}},
+      {"Label12", "Mid", {1320, 840}, "Line47", {{1320, 960}, {2160, 1080}}},
+      {"Label13", "Back", {2400, 480}, "Line48", {{2520, 650}, {3240, 720}}},
+      {"Label14", "3", {8040, 840}, "Line49", {{7680, 960}, {8040, 960}}},
+      {"Label15", "2", {8040, 2640}, "Line50", {{7680, 2760}, {8040, 2760}}},
+      {"Label16", "1", {8040, 4560}, "Line51", {{7680, 4680}, {8040, 4680}}},
+      {"Label17", "Left", {120, 5640}, "Line52", {{240, 5700}, {600, 5520}}},
+      {"Label18", "Center", {2160, 6000}, "Line53", {{2280, 6120}, {2760, 5880}}},
+      {"Label19", "Right", {7800, 4080}, "Line54", {{8040, 4320}, {7680, 4560}}},
+  };
+  for (const GridLabel& g : grid) {
+    add<plat::Label>(g.label, {.rect = {g.at.x, g.at.y, 0, 0}, .caption = g.text, .foreColor = kCyan, .transparent = true, .autoSize = true, .visible = false});
+    add<plat::Line>(g.pointer, lineProps(g.points, 0x00000000, false));
+  }
+
+  // The click zones lie above every other label and line, in their own order.
+  for (int zone : zoneStacking) {
+    auto& z = add<plat::Label>(Name("Label22", zone), {.rect = clickZones[static_cast<std::size_t>(zone)].rect, .transparent = true});
+    z.onClick = [this, zone] { zoneClick(zone); };
+  }
+}
+
+void dovrel::buildMoveEntry() {
+  add<plat::TextBox>("Text2", {.rect = {2040, -600, 3135, 285}, .text = "Text2"});
+  add<plat::TextBox>("Text1", {.rect = {60, 2640, 855, 285}, .backColor = kLightGrey, .visible = false});
+  add<plat::CommandButton>("Command6", {.rect = {120, 2160, 615, 375}, .caption = "Enter", .visible = false}).onClick = [this] { enterMove(); };
+  add<plat::Label>("Label38", {.rect = {40, 3120, 0, 0}, .caption = "Example:", .foreColor = kCyan, .transparent = true, .autoSize = true, .visible = false});
+  add<plat::Label>("Label39", {.rect = {120, 3360, 0, 0}, .caption = "mc3mc2", .foreColor = kCyan, .transparent = true, .autoSize = true, .visible = false});
+  add<plat::CommandButton>("Command2", {.rect = {120, 3600, 615, 2055}, .caption = "Paste a move from  the clip board and enter", .visible = false})
+      .onClick = [this] { pasteMove(); };
+  add<plat::OptionButton>("Option1", {.rect = {20000, 2710, 255, 255}, .caption = "Option1"});
+  add<plat::CheckBox>("Check2", {.rect = {6840, 5160, 1455, 495}, .caption = "Show reverse view", .foreColor = 0x00FFC0C0, .backColor = kGrey})
+      .onClick = [this] { toggleReverse(); };
+  add<plat::CheckBox>("Check1", {.rect = {6120, 5640, 2055, 495}, .caption = "Just 4 D fun of it - show inverse view", .foreColor = 0x00FFC0C0, .backColor = kGrey})
+      .onClick = [this] { toggleInverse(); };
+  add<plat::CommandButton>("Command3", {.rect = {13800, 4680, 1575, 495}, .caption = "Show which lines invert in place", .font = plat::Font{}, .visible = false})
+      .onClick = [this] { showDiagram(); };
+}
+
+void dovrel::buildPanels() {
+  // The cumulative-scores panel, and above it the moves panel.
+  auto& totals = add<plat::PictureBox>("Picture1", {.rect = {8280, 0, 12045, 5175}, .backColor = kPanelGrey, .border = false, .visible = false});
+  add<plat::ListBox>(totals, "List4", {.rect = {720, 840, 4815, 2790}, .font = plat::sansBold(), .foreColor = 0x00000000, .backColor = kLightGrey});
+  add<plat::Label>(totals, Name("Label20", 1), {.rect = {2760, 480, 1095, 255}, .caption = "Blue points", .foreColor = kBlue, .transparent = true});
+  add<plat::Label>(totals, Name("Label23", 2), {.rect = {4200, 480, 1095, 255}, .caption = "Red points", .foreColor = 0x000000C0, .transparent = true});
+  const plat::Font big = plat::sansBold(18);
+  add<plat::Label>(totals, Name("Label7", 5), {.rect = {2160, 4200, 1215, 495}, .caption = "0", .foreColor = kBlue, .transparent = true, .font = big, .align = Align::Right});
+  add<plat::Label>(totals, Name("Label7", 6), {.rect = {3720, 4200, 1215, 495}, .caption = "0", .foreColor = 0x000000C0, .transparent = true, .font = big, .align = Align::Right});
+
+  auto& moves = add<plat::PictureBox>("Picture3", {.rect = {8280, 120, 8085, 5055}, .backColor = kPanelGrey, .border = false, .visible = false});
+  add<plat::Label>(moves, "Label37", {.rect = {1680, 120, 3090, 555}, .caption = "Moves", .foreColor = 0x00C000C0, .backColor = kPanelGrey, .font = plat::sansBold(24), .align = Align::Centre});
+  add<plat::ListBox>(moves, "List1", {.rect = {1080, 840, 4455, 3960}, .foreColor = 0x00000000, .backColor = kLightGrey});
+}
+
+void dovrel::buildMenus() {
+  auto& ga = addMenu(nullptr, "ga", "&Game");
+  addMenu(&ga, "new", "&New", {.shortcut = plat::fkey(5)}).onClick = [this] { newGame(); };
+  addMenu(&ga, Name("sep", 1), "-");
+  addMenu(&ga, "quit", "E&xit", {.shortcut = plat::fkey(9)}).onClick = [this] { exitProgram(runtime()); };
+  addMenu(&ga, Name("sep", 2), "-");
+  addMenu(&ga, "play", "&Play anyone anywhere").onClick = [this] { explainPlay(); };
+  addMenu(&ga, Name("sep", 3), "-");
+  addMenu(&ga, "ab", "&About,,,", {.shortcut = plat::fkey(2)}).onClick = [this] { showabout(runtime(), about::kSquared); };
+
+  auto& opt = addMenu(nullptr, "opt", "Programs");
+  const struct {
+    const char* caption;
+    const char* target;
+  } programs[] = {
+      {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
+      {"3D Dovrel- Squared", windows::kSquared},
+      {"3D Dovrel- The Wall", windows::kWall},
+      {"3D Dovrel- Duderi", windows::kDuderi},
+      {"4D Dovrel- Basic", windows::kFourD},
+  };
+  for (int i = 1; i <= 5; ++i) {
+    const auto& p = programs[i - 1];
+    const std::string target = p.target;
+    addMenu(&opt, Name("cbm", i), p.caption, {.checked = i == 2}).onClick = [this, target] { switchto(*this, target); };
+  }
+
+  auto& xq = addMenu(nullptr, "xq", "Games Menu");
+  const char* games[] = {"&Nurel", "&Tworel", "&Dovrel"};
+  for (int i = 0; i <= 2; ++i) addMenu(&xq, Name("game", i), games[i], {.checked = i == 0}).onClick = [this, i] { chooseGame(i); };
+
+  auto& sdz = addMenu(nullptr, "sdz", "Options");
+  addMenu(&sdz, Name("ip", 0), "&1 Player", {.checked = true}).onClick = [this] { choosePlayers(0); };
+  addMenu(&sdz, Name("ip", 1), "&2 Player").onClick = [this] { choosePlayers(1); };
+  addMenu(&sdz, Name("sep", 4), "-");
+  addMenu(&sdz, "ch", "C&heat").onClick = [this] { toggleCheat(); };
+  addMenu(&sdz, "snd", "&Sound", {.checked = true, .visible = false});
+  addMenu(&sdz, Name("sep", 5), "-");
+  auto& sdm = addMenu(&sdz, "sdm", "Sudden Death");
+  for (int i = 1; i <= 10; ++i)
+    addMenu(&sdm, Name("sd", i), rules::kTimeLimitItems[static_cast<std::size_t>(i - 1)].caption, {.checked = i == 1})
+        .onClick = [this, i] { rules::chooseTimeLimit(*port_, menuArray("sd"), i); };
+
+  auto& des = addMenu(nullptr, "des", "&Display");
+  addMenu(&des, "grid", "&Grid").onClick = [this] { toggleGrid(); };
+  addMenu(&des, "mvs", "&Moves").onClick = [this] { toggleMoves(); };
+  addMenu(&des, "cuscore", "Cumulative scores").onClick = [this] { toggleCumulative(); };
+
+  auto& rules = addMenu(nullptr, "rules", "&Rules and Help");
+  addMenu(&rules, "rulen", "&Rules and Help", {.shortcut = plat::fkey(1)}).onClick = [this] { showhelp(runtime()); };
+  addMenu(&rules, Name("sep", 6), "-");
+  addMenu(&rules, "abb", "About...").onClick = [this] { showabout(runtime(), about::kSquared); };
+}
+
+}  // namespace dovrel::squared
