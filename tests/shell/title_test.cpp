@@ -162,8 +162,12 @@ TEST_F(StartUp, EnterOnTheLauncherOpensTheSquaredBoardWhereverTheFocusIs) {
   EXPECT_TRUE(h.rt().form(windows::kSquared).visible());
 }
 
-TEST_F(StartUp, WithoutASquaredBoardEnterLeavesTheStartUpWindowOpen) {
-  title& t = start();
+TEST(StartUpAlone, WithoutASquaredBoardEnterLeavesTheStartUpWindowOpen) {
+  // A game of the start-up window alone: no board is registered.
+  plat::testing::Harness h;
+  h.setRenderer(&dovrel::testing::sharedRenderer());
+  h.rt().registerForm<title>(windows::kTitle);
+  title& t = h.open<title>(windows::kTitle);
   h.key(t, kKeyReturn);
   EXPECT_TRUE(t.loaded());
   EXPECT_FALSE(h.ended());
