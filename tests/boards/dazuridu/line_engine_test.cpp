@@ -183,6 +183,24 @@ TEST_F(LineEngine, WithNoSafeLineTheComputerTakesAnyFreeLine) {
   }
 }
 
+TEST_F(LineEngine, OnVeziduzodoTheComputersSeamLineTakesItsTwinAtOnceInRed) {
+  toTorus();
+  std::vector<std::pair<plat::Colour, plat::Colour>> inPreview;  // lines 1 and 26
+  h.onEveryPause([&](int ms, bool) {
+    if (ms == 500) inPreview.push_back({line(1).borderColor(), line(26).borderColor()});
+  });
+  h.scriptRandom({0.0});
+  newGame();  // Red opens: the lowest safe line is 1
+  EXPECT_EQ(inPreview, (std::vector<std::pair<plat::Colour, plat::Colour>>{{kGreen, kRed}}));
+  EXPECT_TRUE(paintedIn(1, kRed));
+  EXPECT_TRUE(paintedIn(26, kRed));
+  EXPECT_EQ(f->game().lineowner[26], rules::kRedOwner);
+  EXPECT_EQ(f->game().facegrid(kRight, 5), rules::kRedOwner);
+  EXPECT_EQ(movesList(), std::vector<std::string>{"1   A-0 to A-1  --Red--"});
+  h.expectBox("Invalid move!");
+  claim(26);
+}
+
 TEST_F(LineEngine, EveryOtherNewTheComputerOpensAtOnce) {
   h.scriptRandom({0.0});
   newGame();

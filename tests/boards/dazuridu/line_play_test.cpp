@@ -75,6 +75,9 @@ TEST_F(LinePlay, OnVeziduzodoASeamIsClaimedOnBothDrawnCopies) {
   // Red's seam on the other pair of borders.
   claim(58);
   EXPECT_EQ(line(33).borderColor(), kRed);
+  EXPECT_EQ(movesList().back(), "2   E-3 to F-3  --Red--");
+  claim(27);  // the right border names the row's first cell on the torus too
+  EXPECT_EQ(movesList().back(), "3   B-5 to B-1  --Blue--");
   EXPECT_EQ(f->game().facegrid(kBottom, 23), rules::kRedOwner);
   EXPECT_EQ(f->game().facegrid(kTop, 3), rules::kRedOwner);
 }
