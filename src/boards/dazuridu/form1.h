@@ -6,7 +6,7 @@
 //
 // The window is one class whose behaviour is spread over files by job:
 //   form1_design.cpp   the controls and menus of the design
-//   form1.cpp          load, resize, the Display items, the shell items
+//   form1.cpp          load, resize, the Display items and "Hide moves"
 //   new_game.cpp       New, the Games Menu, the players and the levels
 //   line_play.cpp      a claim by click and the twin of a seam (bbland)
 //   line_engine.cpp    the after-move engine of the line games (the shared
@@ -23,6 +23,7 @@
 #include "boards/dazuridu/square_sets.h"
 #include "boards/dazuridu/window_state.h"
 #include "boards/rules/game_state.h"
+#include "boards/rules/sides.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
 
@@ -30,12 +31,12 @@ namespace dovrel::dazuridu {
 
 struct RefereeMember;
 
-// Colours the window shows.
-inline constexpr plat::Colour kBlue = 0x00FF0000;
-inline constexpr plat::Colour kRed = 0x000000FF;
-inline constexpr plat::Colour kRedStatus = 0x000040C0;
+// Colours the window shows: the sides' as the shared rules paint them.
+inline constexpr plat::Colour kBlue = rules::kBlueLine;
+inline constexpr plat::Colour kRed = rules::kRedLine;
+inline constexpr plat::Colour kRedStatus = rules::kRedStatus;
+inline constexpr plat::Colour kGreen = rules::kGreen;
 inline constexpr plat::Colour kBlack = 0x00000000;
-inline constexpr plat::Colour kGreen = 0x0000FF00;
 inline constexpr plat::Colour kMagenta = 0x00C000C0;
 inline constexpr plat::Colour kWindowGrey = 0x00808080;
 inline constexpr int kClaimedWidth = 8;
