@@ -56,6 +56,13 @@ TEST_F(EndOfGame, ThreeRoundsGiveTenEntriesWithWinnersAndSubtotals) {
   EXPECT_EQ(b.newGames, 3);
 }
 
+TEST_F(EndOfGame, TheRoundGoesByBoxesNotByPoints) {
+  b.pointsLabel(Side::Blue)->setCaption("10000");
+  b.pointsLabel(Side::Red)->setCaption("3000");
+  finish(2, 3, plat::Answer::Yes);
+  EXPECT_EQ(b.roundsList().list(1), "Round 1 -Red\t\t2\t\t3");
+}
+
 TEST(Rounds, TextsAndWinnersComparedAsNumbers) {
   EXPECT_EQ(winnerOf(10, 9), "Blue");
   EXPECT_EQ(winnerOf(9, 10), "Red");
