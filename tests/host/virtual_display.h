@@ -1,0 +1,35 @@
+#pragma once
+// A virtual X server for the tests that need a real display: started on a
+// free display number, stopped when the tests are done.
+#include <string>
+
+#include <sys/types.h>
+
+namespace dovrel::testing {
+
+class VirtualDisplay {
+ public:
+  // Starts Xvfb on the first free display from :90 on; on failure, reason()
+  // says why and no server runs.
+  VirtualDisplay();
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  bool running() const { return pid_ > 0; }
+  const std::string& name() const { return name_; }  // such as ":90"
+  const std::string& reason() const { return reason_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+  std::string reason_;
+};
+
+// The one display of the test program, made by main.
+VirtualDisplay& display();
+
+// Whether a program is on the PATH.
+bool onPath(const std::string& program);
+
+}  // namespace dovrel::testing
