@@ -173,3 +173,18 @@ TEST_F(Engine, AClickDuringTheFlashWaitsUntilTheEngineIsDone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SquaredTest, TworelOpenedByRedBeforeAnyClaimScoresNothing) {
+  // No claim yet in this window: the claimer's owner code is still unset.
+  twoPlayers();
+  ASSERT_TRUE(choose("game", 1));
+  ASSERT_TRUE(choose("new"));  // Red opens
+  EXPECT_EQ(status(), "No score    Red's turn.");
+  EXPECT_EQ(caption("Label5"), "0");
+  EXPECT_EQ(caption("Label6"), "0");
+  EXPECT_TRUE(h.pauses().empty());
+}
+
+}  // namespace
