@@ -127,6 +127,51 @@ TEST_F(QtHostTest, TheEndOfTheProgramHidesEveryWindow) {
   EXPECT_FALSE(window()->isVisible());
 }
 
+// Counts the paints a widget receives.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(QtHostTest, AWindowDrawnOnEveryMillisecondKeepsItsNativeWindowAndIsPaintedAtTheDisplaysPace) {
+  ScriptedForm::registerAs(host->runtime(), "stars", [](ScriptedForm& f) {
+    f.setBorderStyle(BorderStyle::FixedDialog);
+    f.setClientSize(5925, 2700);
+    f.setBackColor(0);
+  });
+  ScriptedForm::registerAs(host->runtime(), "still", [](ScriptedForm& f) { f.setBounds(0, 0, 3000, 2000); });
+  Form& stars = host->runtime().form("stars");
+  Form& still = host->runtime().form("still");
+  host->runtime().invoke([&] {
+    still.show();
+    stars.show();
+  });
+  settle();
+  QTest::qWait(50);
+  auto canvasOf = [&](Form& f) -> QWidget* {
+    for (QObject* o : host->windowFor(f)->children())
+      if (auto* w = qobject_cast<QWidget*>(o); w && !qobject_cast<QMenuBar*>(w)) return w;
+    return nullptr;
+  };
+  const WId id = host->windowFor(stars)->winId();
+  PaintCounter busy, idle;
+  canvasOf(stars)->installEventFilter(&busy);
+  canvasOf(still)->installEventFilter(&idle);
+  for (int i = 0; i < 50; ++i) {
+    host->runtime().invoke([&] { stars.drawLine(15 * i, 0, 15 * i, 600, 0x00FFFFFF); });
+    QCoreApplication::processEvents();
+  }
+  QTest::qWait(40);
+  EXPECT_EQ(host->windowFor(stars)->winId(), id);  // never re-created
+  EXPECT_TRUE(host->windowFor(stars)->isVisible());
+  EXPECT_GE(busy.paints, 1);
+  EXPECT_LT(busy.paints, 25);
+  EXPECT_EQ(idle.paints, 0);
+}
+
 TEST(FindProgram, LooksBesideTheGameThenOnThePathButNeverInTheCurrentDirectory) {
   QTemporaryDir here, onPath;
   ASSERT_TRUE(here.isValid() && onPath.isValid());

@@ -157,6 +157,11 @@ FormWindow::FormWindow(QtHost& host, Form& form) : QWidget(nullptr), host_(host)
   menuBar_->setNativeMenuBar(false);
   canvas_ = new Canvas(host, form, this);
   setAttribute(Qt::WA_DeleteOnClose, false);
+  paintTimer_.setSingleShot(true);
+  QObject::connect(&paintTimer_, &QTimer::timeout, this, [this] {
+    sincePaint_.start();
+    canvas_->update();
+  });
 }
 
 FormWindow::~FormWindow() = default;
@@ -224,11 +229,28 @@ void FormWindow::sync() {
     dropWidgets();
     widgetsGeneration_ = form_.generation();
     menusDirty_ = true;
+    dirty_ = true;
   }
   if (menusDirty_ && !QApplication::activePopupWidget()) rebuildMenus();
   syncGeometry();
   syncWidgets();
-  canvas_->update();
+  // Only a window whose look changed is painted again: a star field ticking
+  // every millisecond must not repaint every other window too.
+  if (dirty_) {
+    dirty_ = false;
+    requestPaint();
+  }
+}
+
+void FormWindow::requestPaint() {
+  constexpr qint64 kFrameMs = 15;
+  const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : kFrameMs;
+  if (since >= kFrameMs) {
+    sincePaint_.start();
+    canvas_->update();
+  } else if (!paintTimer_.isActive()) {
+    paintTimer_.start(static_cast<int>(kFrameMs - since));
+  }
 }
 
 void FormWindow::syncGeometry() {
@@ -243,7 +265,12 @@ void FormWindow::syncGeometry() {
       if (form_.borderStyle() == BorderStyle::FixedSingle) flags |= Qt::WindowMinimizeButtonHint;
       break;
   }
-  if (windowFlags() != flags) {
+  // Compared with what was asked for, not with windowFlags(): Qt adds hints
+  // of its own (a system menu), and setting the flags again re-creates the
+  // window each time.
+  if (!flagsAsked_ || askedFlags_ != flags) {
+    flagsAsked_ = true;
+    askedFlags_ = flags;
     const bool shown = isVisible();
     setWindowFlags(flags);
     if (shown) show();

@@ -2,6 +2,8 @@
 // The Qt window of one form: a menu bar built from the form's menus and a
 // canvas that paints the form's model and turns mouse and keys into input.
 // Text boxes and list boxes are real Qt widgets over their painted place.
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 
@@ -23,6 +25,8 @@ class FormWindow : public QWidget {
   Form& form() { return form_; }
   void sync();
   void markMenusDirty() { menusDirty_ = true; }
+  // The form's look changed: the next sync repaints it.
+  void markDirty() { dirty_ = true; }
   void repaintNow();
   void dropWidgets();
   void applyFocus();
@@ -36,6 +40,9 @@ class FormWindow : public QWidget {
   void showEvent(QShowEvent* e) override;
 
  private:
+  // Paints the canvas at most once a frame: a window that changes every
+  // millisecond (the about box's stars) is shown at the display's pace.
+  void requestPaint();
   void rebuildMenus();
   void addItems(QMenu* menu, MenuItem& parent);
   void syncGeometry();
@@ -47,6 +54,11 @@ class FormWindow : public QWidget {
   QMenuBar* menuBar_;
   Canvas* canvas_;
   bool menusDirty_ = true;
+  bool dirty_ = true;
+  bool flagsAsked_ = false;
+  Qt::WindowFlags askedFlags_;
+  QElapsedTimer sincePaint_;
+  QTimer paintTimer_;
   bool syncingGeometry_ = false;
   int widgetsGeneration_ = -1;
   std::map<Control*, QWidget*> real_;

@@ -107,6 +107,7 @@ FormWindow* QtHost::windowOf(Form& f, bool create) {
 
 void QtHost::formShown(Form& f) {
   FormWindow* w = windowOf(f, true);
+  w->markDirty();
   w->sync();
   w->show();
   w->raise();
@@ -122,20 +123,26 @@ void QtHost::formHidden(Form& f) {
 }
 
 void QtHost::formChanged(Form& f) {
+  if (FormWindow* w = windowOf(f, false)) w->markDirty();
   if (f.visible()) scheduleSync();
 }
 
 void QtHost::formMoved(Form& f) {
+  if (FormWindow* w = windowOf(f, false)) w->markDirty();
   if (f.visible()) scheduleSync();
 }
 
 void QtHost::menusChanged(Form& f) {
-  if (FormWindow* w = windowOf(f, false)) w->markMenusDirty();
+  if (FormWindow* w = windowOf(f, false)) {
+    w->markMenusDirty();
+    w->markDirty();
+  }
   if (f.visible()) scheduleSync();
 }
 
 void QtHost::focusChanged(Form& f) {
   if (FormWindow* w = windowOf(f, false); w && f.visible()) {
+    w->markDirty();
     w->sync();
     w->applyFocus();
   }
