@@ -162,15 +162,53 @@ TEST_F(StartUp, EnterOnTheLauncherOpensTheSquaredBoardWhereverTheFocusIs) {
   EXPECT_TRUE(h.rt().form(windows::kSquared).visible());
 }
 
-TEST(StartUpAlone, WithoutASquaredBoardEnterLeavesTheStartUpWindowOpen) {
-  // A game of the start-up window alone: no board is registered.
+// A game of the start-up window alone: no board is registered, as before
+// the boards are part of the game.
+struct StartUpAlone : ::testing::Test {
   plat::testing::Harness h;
-  h.setRenderer(&dovrel::testing::sharedRenderer());
-  h.rt().registerForm<title>(windows::kTitle);
+  StartUpAlone() {
+    h.setRenderer(&dovrel::testing::sharedRenderer());
+    h.rt().registerForm<title>(windows::kTitle);
+  }
+  title& startLauncher() {
+    title& t = h.open<title>(windows::kTitle);
+    h.advance(3000);
+    return t;
+  }
+};
+
+TEST_F(StartUpAlone, WithoutASquaredBoardEnterLeavesTheStartUpWindowOpen) {
   title& t = h.open<title>(windows::kTitle);
   h.key(t, kKeyReturn);
   EXPECT_TRUE(t.loaded());
   EXPECT_FALSE(h.ended());
+}
+
+TEST_F(StartUpAlone, EntriesOfBoardsNotYetInTheGameDoNothingAndWorkOnceTheBoardIsThere) {
+  title& t = startLauncher();
+  h.click(t.get<Label>("Label11", 8));
+  h.click(t.get<Label>("Label11", 13));
+  EXPECT_TRUE(t.loaded());
+  EXPECT_FALSE(module(h.rt()).wallboard.has_value());
+  EXPECT_FALSE(module(h.rt()).bubbleflag.has_value());
+
+  std::optional<int> seen;
+  ScriptedForm::registerAs(h.rt(), windows::kWall, [&](ScriptedForm& f) {
+    f.setBounds(0, 0, 3000, 3000);
+    seen = module(h.rt()).wallboard;
+  });
+  h.click(t.get<Label>("Label11", 8));
+  EXPECT_EQ(seen, 5);
+  EXPECT_FALSE(t.loaded());
+  EXPECT_TRUE(h.rt().form(windows::kWall).visible());
+}
+
+TEST_F(StartUpAlone, WithoutTheDemosMenuFiveDVersionLeavesTheLauncherAsItWas) {
+  title& t = startLauncher();
+  h.click(t.get<OptionButton>("Option1", 1));
+  EXPECT_TRUE(t.loaded());
+  EXPECT_FALSE(t.get<OptionButton>("Option1", 1).value());
+  EXPECT_TRUE(t.get<OptionButton>("Option2").value());
 }
 
 // ---------------------------------------------------------------- quick launch
@@ -231,21 +269,6 @@ TEST_F(StartUp, TheWallEntryLeavesALevelChosenEarlierInPlace) {
   h.click(entry(t, 4));
   ASSERT_EQ(openings.size(), 1u);
   EXPECT_EQ(openings[0].wallboard, 7);
-}
-
-TEST_F(StartUp, EntriesOfBoardsNotYetInTheGameDoNothingAndWorkOnceTheBoardIsThere) {
-  title& t = startLauncher();
-  h.click(entry(t, 8));
-  h.click(entry(t, 17));
-  EXPECT_TRUE(t.loaded());
-  EXPECT_FALSE(module(h.rt()).wallboard.has_value());
-  EXPECT_FALSE(module(h.rt()).bubbleflag.has_value());
-
-  standIn(windows::kWall);
-  h.click(entry(t, 8));
-  ASSERT_EQ(openings.size(), 1u);
-  EXPECT_EQ(openings[0].wallboard, 5);
-  EXPECT_FALSE(t.loaded());
 }
 
 TEST_F(StartUp, TheTwoBoardsNotOfferedAnswerWithAMessageAndTheWindowStays) {
@@ -383,14 +406,6 @@ TEST_F(StartUp, FiveDVersionOpensTheDemosMenuBeforeTheStartUpWindowCloses) {
   EXPECT_FALSE(t.loaded());
   EXPECT_TRUE(h.rt().form(windows::kDemos).visible());
   EXPECT_FALSE(h.ended());
-}
-
-TEST_F(StartUp, WithoutTheDemosMenuFiveDVersionLeavesTheLauncherAsItWas) {
-  title& t = startLauncher();
-  h.click(button(t, 1));
-  EXPECT_TRUE(t.loaded());
-  EXPECT_FALSE(button(t, 1).value());
-  EXPECT_TRUE(t.get<OptionButton>("Option2").value());
 }
 
 }  // namespace
