@@ -21,6 +21,15 @@ namespace plat::qt {
 
 namespace {
 
+// An input event for a window's load of the given generation.
+InputEvent inputFor(Form& f, int generation, InputEvent::Type type) {
+  InputEvent in;
+  in.type = type;
+  in.form = &f;
+  in.generation = generation;
+  return in;
+}
+
 int shiftOf(Qt::KeyboardModifiers m) {
   int s = 0;
   if (m & Qt::ShiftModifier) s |= kShiftKey;
@@ -114,10 +123,7 @@ class Canvas : public QWidget {
     int ascii = 0;
     if (text.size() == 1 && text.at(0).unicode() < 128) ascii = text.at(0).unicode();
     if (code == 0 && ascii == 0) return;
-    InputEvent in;
-    in.type = InputEvent::Type::Key;
-    in.form = &form_;
-    in.generation = form_.generation();
+    InputEvent in = inputFor(form_, form_.generation(), InputEvent::Type::Key);
     in.key = code != 0 ? code : ascii;
     in.ascii = ascii;
     in.shift = shiftOf(e->modifiers());
@@ -170,19 +176,13 @@ int FormWindow::menuBarHeight() const { return form_.hasMenuBar() ? menuBar_->si
 
 void FormWindow::closeEvent(QCloseEvent* e) {
   e->ignore();
-  InputEvent in;
-  in.type = InputEvent::Type::Close;
-  in.form = &form_;
-  in.generation = form_.generation();
+  InputEvent in = inputFor(form_, form_.generation(), InputEvent::Type::Close);
   host_.postFromQt(in);
 }
 
 void FormWindow::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_.visible()) {
-    InputEvent in;
-    in.type = InputEvent::Type::Activate;
-    in.form = &form_;
-    in.generation = form_.generation();
+    InputEvent in = inputFor(form_, form_.generation(), InputEvent::Type::Activate);
     host_.postFromQt(in);
   }
   QWidget::changeEvent(e);
@@ -198,10 +198,7 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
   const Twips w = toTwips(width()) + form_.frameLeft() + form_.frameRight();
   const Twips h = toTwips(height() - mb) + form_.frameTop() + form_.frameBottom();
   if (w == form_.width() && h == form_.height()) return;
-  InputEvent in;
-  in.type = InputEvent::Type::Resize;
-  in.form = &form_;
-  in.generation = form_.generation();
+  InputEvent in = inputFor(form_, form_.generation(), InputEvent::Type::Resize);
   in.size = {w, h};
   host_.postFromQt(in);
 }
@@ -212,10 +209,7 @@ void FormWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!form_.visible() || e->spontaneous() == false) return;
   // Shown again by the window system (restored from the task bar): repaint.
-  InputEvent in;
-  in.type = InputEvent::Type::Paint;
-  in.form = &form_;
-  in.generation = form_.generation();
+  InputEvent in = inputFor(form_, form_.generation(), InputEvent::Type::Paint);
   host_.postFromQt(in);
 }
 
@@ -307,10 +301,7 @@ void FormWindow::rebuildMenus() {
       Form* f = &form_;
       const int gen = form_.generation();
       QObject::connect(a, &QAction::triggered, [this, item, f, gen] {
-        InputEvent in;
-        in.type = InputEvent::Type::Menu;
-        in.form = f;
-        in.generation = gen;
+        InputEvent in = inputFor(*f, gen, InputEvent::Type::Menu);
         in.menu = item;
         host_.postFromQt(in);
       });
@@ -346,10 +337,7 @@ void FormWindow::addItems(QMenu* menu, MenuItem& parent) {
     Form* f = &form_;
     const int gen = form_.generation();
     QObject::connect(a, &QAction::triggered, [this, item, f, gen] {
-      InputEvent in;
-      in.type = InputEvent::Type::Menu;
-      in.form = f;
-      in.generation = gen;
+      InputEvent in = inputFor(*f, gen, InputEvent::Type::Menu);
       in.menu = item;
       host_.postFromQt(in);
     });
@@ -374,6 +362,96 @@ QRect FormWindow::visibleRectOf(Control& c, QRect full) const {
   return visible;
 }
 
+namespace {
+
+// Sets a real widget's font and colours only when they change, since each
+// change repaints the widget.
+void setLook(QWidget* w, const QFont& font, const QColor& base, const QColor& text) {
+  if (w->font() != font) w->setFont(font);
+  QPalette pal = w->palette();
+  if (pal.color(QPalette::Base) == base && pal.color(QPalette::Text) == text) return;
+  pal.setColor(QPalette::Base, base);
+  pal.setColor(QPalette::Text, text);
+  w->setPalette(pal);
+}
+
+void syncTextBox(QLineEdit* edit, const TextBox& t) {
+  const QString text = QString::fromStdString(t.text());
+  if (edit->text() != text) edit->setText(text);
+  setLook(edit, toQFont(t.font()), toQColor(t.backColor()), toQColor(t.foreColor()));
+  if (edit->hasFrame() != t.border()) edit->setFrame(t.border());
+}
+
+void syncListBox(QListWidget* list, const ListBox& l) {
+  const QSignalBlocker block(list);
+  // The usual change is items added at the end; anything else starts over.
+  const auto& items = l.items();
+  bool prefix = list->count() <= static_cast<int>(items.size());
+  for (int i = 0; prefix && i < list->count(); ++i) prefix = list->item(i)->text() == QString::fromStdString(items[i]);
+  if (!prefix) list->clear();
+  for (int i = list->count(); i < static_cast<int>(items.size()); ++i) list->addItem(QString::fromStdString(items[i]));
+  if (list->currentRow() != l.listIndex()) list->setCurrentRow(l.listIndex());
+  setLook(list, toQFont(l.font()), toQColor(l.backColor()), toQColor(l.foreColor()));
+}
+
+}  // namespace
+
+QWidget* FormWindow::makeRealWidget(Control& c) {
+  Form* f = &form_;
+  const int gen = form_.generation();
+  if (auto* t = dynamic_cast<TextBox*>(&c)) {
+    auto* edit = new QLineEdit(canvas_);
+    QObject::connect(edit, &QLineEdit::textEdited, [this, f, gen, t](const QString& text) {
+      InputEvent in = inputFor(*f, gen, InputEvent::Type::Text);
+      in.control = t;
+      in.text = text.toStdString();
+      host_.postFromQt(in);
+    });
+    QObject::connect(edit, &QLineEdit::returnPressed, [this, f, gen] {
+      InputEvent in = inputFor(*f, gen, InputEvent::Type::Key);
+      in.key = kKeyReturn;
+      in.ascii = kKeyReturn;
+      host_.postFromQt(in);
+    });
+    return edit;
+  }
+  auto* l = dynamic_cast<ListBox*>(&c);
+  auto* list = new QListWidget(canvas_);
+  list->setItemDelegate(new TabStopDelegate(list, l->tabStop() / double(kTwipsPerPixel)));
+  list->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(list, &QListWidget::currentRowChanged, [this, f, gen, l](int row) {
+    if (row == l->listIndex()) return;
+    InputEvent in = inputFor(*f, gen, InputEvent::Type::ListPick);
+    in.control = l;
+    in.index = row;
+    host_.postFromQt(in);
+  });
+  return list;
+}
+
+void FormWindow::placeRealWidget(Control& c, QWidget* w) {
+  const Point at = formPointOf(c);
+  const QRect full = pixelRect(Rect{at.x, at.y, c.width(), c.height()});
+  const QRect visible = visibleRectOf(c, full);
+  if (!c.shownOnForm() || visible.isEmpty()) {
+    if (!w->isHidden()) w->hide();
+    return;
+  }
+  if (w->geometry() != full) w->setGeometry(full);
+  const QRegion mask = visible == full ? QRegion() : QRegion(visible.translated(-full.topLeft()));
+  if (w->mask() != mask) {
+    if (mask.isEmpty())
+      w->clearMask();
+    else
+      w->setMask(mask);
+  }
+  if (w->isEnabled() != c.enabled()) w->setEnabled(c.enabled());
+  if (w->isHidden()) {
+    w->show();
+    w->raise();
+  }
+}
+
 void FormWindow::syncWidgets() {
   // Real widgets for the controls that need typing or scrolling.
   std::map<Control*, QWidget*> keep;
@@ -384,89 +462,15 @@ void FormWindow::syncWidgets() {
     if (auto it = real_.find(c); it != real_.end()) {
       w = it->second;
       real_.erase(it);
-    } else if (auto* t = dynamic_cast<TextBox*>(c)) {
-      auto* edit = new QLineEdit(canvas_);
-      Form* f = &form_;
-      const int gen = form_.generation();
-      QObject::connect(edit, &QLineEdit::textEdited, [this, f, gen, t](const QString& text) {
-        InputEvent in;
-        in.type = InputEvent::Type::Text;
-        in.form = f;
-        in.generation = gen;
-        in.control = t;
-        in.text = text.toStdString();
-        host_.postFromQt(in);
-      });
-      QObject::connect(edit, &QLineEdit::returnPressed, [this, f, gen] {
-        InputEvent in;
-        in.type = InputEvent::Type::Key;
-        in.form = f;
-        in.generation = gen;
-        in.key = kKeyReturn;
-        in.ascii = kKeyReturn;
-        host_.postFromQt(in);
-      });
-      w = edit;
-    } else if (auto* l = dynamic_cast<ListBox*>(c)) {
-      auto* list = new QListWidget(canvas_);
-      list->setItemDelegate(new TabStopDelegate(list, l->tabStop() / double(kTwipsPerPixel)));
-      list->setFocusPolicy(Qt::NoFocus);
-      Form* f = &form_;
-      const int gen = form_.generation();
-      QObject::connect(list, &QListWidget::currentRowChanged, [this, f, gen, l](int row) {
-        if (row == l->listIndex()) return;
-        InputEvent in;
-        in.type = InputEvent::Type::ListPick;
-        in.form = f;
-        in.generation = gen;
-        in.control = l;
-        in.index = row;
-        host_.postFromQt(in);
-      });
-      w = list;
+    } else {
+      w = makeRealWidget(*c);
     }
     keep[c] = w;
-    const QRect full = pixelRect(Rect{formPointOf(*c).x, formPointOf(*c).y, c->width(), c->height()});
-    const QRect visible = visibleRectOf(*c, full);
-    if (!c->shownOnForm() || visible.isEmpty()) {
-      w->hide();
-      continue;
-    }
-    w->setGeometry(full);
-    if (visible != full)
-      w->setMask(QRegion(visible.translated(-full.topLeft())));
+    if (auto* t = dynamic_cast<TextBox*>(c))
+      syncTextBox(static_cast<QLineEdit*>(w), *t);
     else
-      w->clearMask();
-    w->setEnabled(c->enabled());
-    if (auto* t = dynamic_cast<TextBox*>(c)) {
-      auto* edit = static_cast<QLineEdit*>(w);
-      const QString text = QString::fromStdString(t->text());
-      if (edit->text() != text) edit->setText(text);
-      edit->setFont(toQFont(t->font()));
-      QPalette pal = edit->palette();
-      pal.setColor(QPalette::Base, toQColor(t->backColor()));
-      pal.setColor(QPalette::Text, toQColor(t->foreColor()));
-      edit->setPalette(pal);
-      edit->setFrame(t->border());
-    } else if (auto* l = dynamic_cast<ListBox*>(c)) {
-      auto* list = static_cast<QListWidget*>(w);
-      const QSignalBlocker block(list);
-      const auto& items = l->items();
-      bool prefix = list->count() <= static_cast<int>(items.size());
-      for (int i = 0; prefix && i < list->count(); ++i)
-        prefix = list->item(i)->text() == QString::fromStdString(items[i]);
-      if (!prefix) list->clear();
-      for (int i = list->count(); i < static_cast<int>(items.size()); ++i)
-        list->addItem(QString::fromStdString(items[i]));
-      if (list->currentRow() != l->listIndex()) list->setCurrentRow(l->listIndex());
-      list->setFont(toQFont(l->font()));
-      QPalette pal = list->palette();
-      pal.setColor(QPalette::Base, toQColor(l->backColor()));
-      pal.setColor(QPalette::Text, toQColor(l->foreColor()));
-      list->setPalette(pal);
-    }
-    w->show();
-    w->raise();
+      syncListBox(static_cast<QListWidget*>(w), *static_cast<ListBox*>(c));
+    placeRealWidget(*c, w);
   }
   for (auto& [c, w] : real_) delete w;
   real_ = std::move(keep);

@@ -47,6 +47,8 @@ class FormWindow : public QWidget {
   void addItems(QMenu* menu, MenuItem& parent);
   void syncGeometry();
   void syncWidgets();
+  QWidget* makeRealWidget(Control& c);
+  void placeRealWidget(Control& c, QWidget* w);
   QRect visibleRectOf(Control& c, QRect full) const;
 
   QtHost& host_;
