@@ -1,15 +1,16 @@
 #include "shell/AboutBox.h"
 
+#include "platform/colours.h"
 #include "platform/runtime.h"
 #include "shell/about_settings.h"
 
 namespace dovrel {
 
+using namespace plat::colours;
+
 namespace {
 
 using plat::Colour;
-constexpr Colour kBlack = 0x00000000;
-constexpr Colour kWhite = 0x00FFFFFF;
 constexpr Colour kLink = 0x00FF8080;
 constexpr Colour kLinkHover = 0x00FFC0C0;
 constexpr Colour kWebLine = 0x00C0C000;

@@ -1,5 +1,6 @@
 // The controls of the start-up window: the raised frame, the launcher panel
 // beneath the splash panel, and the hidden default button.
+#include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "shell/artwork.h"
@@ -8,6 +9,8 @@
 #include "shell/title_drawing.h"
 
 namespace dovrel {
+
+using namespace plat::colours;
 
 namespace {
 
@@ -115,7 +118,7 @@ void title::buildSplash() {
   const plat::Font emblem{"Times New Roman", 24, true, false, false};
   add<plat::Label>(splash, Name("emblem", 0), {.rect = {1630, 1560, 450, 555},
                                                .caption = kEmblemLetter,
-                                               .foreColor = title_drawing::kWhite,
+                                               .foreColor = kWhite,
                                                .transparent = true,
                                                .font = emblem,
                                                .autoSize = true});

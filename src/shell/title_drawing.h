@@ -2,9 +2,12 @@
 // The fixed drawing of the start-up window: its raised frame, and the
 // splash panel's frame, hexagon, corner cuts and two triangles (twips, each
 // inside its own container).
+#include "platform/colours.h"
 #include "platform/units.h"
 
 namespace dovrel::title_drawing {
+
+using namespace plat::colours;
 
 struct DrawnLine {
   const char* name;
@@ -13,11 +16,6 @@ struct DrawnLine {
   int width;  // pixels
   plat::Colour colour;
 };
-
-inline constexpr plat::Colour kWhite = 0x00FFFFFF;
-inline constexpr plat::Colour kGrey = 0x00808080;
-inline constexpr plat::Colour kLight = 0x00E0E0E0;
-inline constexpr plat::Colour kBlack = 0x00000000;
 
 // The window's raised frame, light above and left, dark below and right.
 inline constexpr DrawnLine kWindowFrame[] = {
@@ -36,7 +34,7 @@ inline constexpr DrawnLine kSplashFrame[] = {
 
 inline constexpr DrawnLine kHexagon[] = {
     {"Line2", 0, 2280, 120, 600, 1800, 2, kBlack},   {"Line2", 1, 4920, 120, 6720, 1800, 2, kGrey},
-    {"Line2", 2, 2280, 3600, 600, 1800, 2, kLight},  {"Line2", 3, 6720, 1800, 4920, 3600, 2, kWhite},
+    {"Line2", 2, 2280, 3600, 600, 1800, 2, kPaleGrey},  {"Line2", 3, 6720, 1800, 4920, 3600, 2, kWhite},
     {"Line2", 4, 4920, 120, 2280, 120, 2, kBlack},   {"Line2", 5, 4920, 3600, 2280, 3600, 2, kWhite},
 };
 
@@ -44,7 +42,7 @@ inline constexpr DrawnLine kCornerCuts[] = {
     {"Line2", 6, 1440, 0, 0, 1440, 2, kWhite},
     {"Line2", 7, 7320, 2220, 5760, 3840, 2, kBlack},
     {"Line2", 8, 1440, 3840, 0, 2280, 2, kGrey},
-    {"Line2", 9, 7320, 1400, 5880, 0, 2, kLight},
+    {"Line2", 9, 7320, 1400, 5880, 0, 2, kPaleGrey},
 };
 
 inline constexpr DrawnLine kLeftTriangle[] = {

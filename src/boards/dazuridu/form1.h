@@ -36,9 +36,6 @@ inline constexpr plat::Colour kBlue = rules::kBlueLine;
 inline constexpr plat::Colour kRed = rules::kRedLine;
 inline constexpr plat::Colour kRedStatus = rules::kRedStatus;
 inline constexpr plat::Colour kGreen = rules::kGreen;
-inline constexpr plat::Colour kBlack = 0x00000000;
-inline constexpr plat::Colour kMagenta = 0x00C000C0;
-inline constexpr plat::Colour kWindowGrey = 0x00808080;
 inline constexpr int kClaimedWidth = 8;
 
 class Form1 : public plat::Form {

@@ -5,9 +5,12 @@
 #include "boards/dazuridu/form1.h"
 #include "boards/dazuridu/layout.h"
 #include "boards/dazuridu/palette.h"
+#include "platform/colours.h"
 #include "shell/switching.h"
 
 namespace dovrel::dazuridu {
+
+using namespace plat::colours;
 
 namespace {
 
@@ -15,12 +18,6 @@ using plat::Align;
 using plat::Font;
 using plat::Label;
 using plat::Name;
-
-constexpr plat::Colour kWhite = 0x00FFFFFF;
-constexpr plat::Colour kPaleGrey = 0x00E0E0E0;
-constexpr plat::Colour kLightGrey = 0x00C0C0C0;
-constexpr plat::Colour kCyan = 0x00FFFF00;
-constexpr plat::Colour kPink = 0x00FF00FF;
 
 // The design's client area is 8490 twips high; the load routine sets the
 // outer width.
@@ -44,7 +41,7 @@ plat::Picture timeStrip() {
 void Form1::build() {
   setCaption("2D Dovrel- Dazuridu and Veziduzodo");
   setBorderStyle(plat::BorderStyle::Sizable);
-  setBackColor(kWindowGrey);
+  setBackColor(kGrey);
   buildMenus();
   setClientSize(kDesignClientWidth, kClientHeight);
   buildBoard();
@@ -63,7 +60,7 @@ void Form1::buildBoard() {
   for (int s = 1; s <= kSquares; ++s)
     add<plat::Shape>(Name("Shape1", s), {.rect = squareMarker(s),
                                          .fillStyle = plat::FillStyle::Solid,
-                                         .fillColor = kWindowGrey,
+                                         .fillColor = kGrey,
                                          .borderColor = kBlack});
   for (int line = 1; line <= kLines; ++line)
     add<Label>(Name("Label1", line), {.rect = lineZone(line), .transparent = true});
@@ -98,13 +95,13 @@ void Form1::buildLabels() {
                                  .border = true});
   add<Label>(Name("Label4", 1), {.rect = {120, 360, 855, 255},
                                  .caption = "Your turn",
-                                 .foreColor = kMagenta,
+                                 .foreColor = kPurple,
                                  .backColor = kPaleGrey,
                                  .border = true});
   add<Label>("Label33", {.rect = {2880, 120, 3855, 375},
                          .caption = "Click a line to begin playing",
                          .foreColor = kBlue,
-                         .backColor = kLightGrey,
+                         .backColor = kSilver,
                          .font = sans(9.75, true),
                          .align = Align::Centre,
                          .border = true});
@@ -118,7 +115,7 @@ void Form1::buildLabels() {
                         .border = true});
   add<Label>(Name("Label4", 0), {.rect = {8280, 360, 855, 255},
                                  .caption = "Your turn",
-                                 .foreColor = kMagenta,
+                                 .foreColor = kPurple,
                                  .backColor = kPaleGrey,
                                  .border = true,
                                  .visible = false});
@@ -141,7 +138,7 @@ void Form1::buildLabels() {
   add<Label>("Label36", {.rect = {7920, 8280, 3015, 300},
                          .caption = "Game = Nurel",
                          .foreColor = kBlue,
-                         .backColor = kPink,
+                         .backColor = kMagenta,
                          .font = sans(9.75, true),
                          .align = Align::Centre,
                          .border = true});
@@ -172,16 +169,16 @@ void Form1::buildPanels() {
   add<plat::ListBox>("List2", {.rect = {7920, 960, 3015, 6690}, .backColor = kPaleGrey});
 
   auto& panel = add<plat::PictureBox>("Picture3", {.rect = {7800, 0, 3375, 8490},
-                                                   .backColor = kLightGrey,
+                                                   .backColor = kSilver,
                                                    .border = false,
                                                    .visible = false});
   add<Label>(panel, "Label39", {.rect = {240, 120, 3090, 555},
                                 .caption = "Last Moves",
-                                .foreColor = kMagenta,
-                                .backColor = kLightGrey,
+                                .foreColor = kPurple,
+                                .backColor = kSilver,
                                 .font = sans(24, true),
                                 .align = Align::Centre});
-  add<plat::ListBox>(panel, "List1", {.rect = {360, 840, 2775, 6495}, .backColor = kLightGrey});
+  add<plat::ListBox>(panel, "List1", {.rect = {360, 840, 2775, 6495}, .backColor = kSilver});
   add<plat::CommandButton>(panel, "Command4", {.rect = {840, 7560, 1695, 375}, .caption = "Hide moves"});
 }
 

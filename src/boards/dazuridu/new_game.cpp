@@ -2,9 +2,12 @@
 #include "boards/dazuridu/form1.h"
 #include "boards/dazuridu/palette.h"
 #include "boards/rules/engine.h"
+#include "platform/colours.h"
 #include "shell/module.h"
 
 namespace dovrel::dazuridu {
+
+using namespace plat::colours;
 
 namespace {
 

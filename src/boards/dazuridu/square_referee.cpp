@@ -7,8 +7,11 @@
 
 #include "boards/dazuridu/form1.h"
 #include "boards/rules/engine.h"
+#include "platform/colours.h"
 
 namespace dovrel::dazuridu {
+
+using namespace plat::colours;
 
 struct RefereeMember {
   // Smash: a square whose four sides show one colour is smashed by the
@@ -73,7 +76,7 @@ void Form1::recountSquares(bool smashWonSquares) {
       if (side.borderColor() == kRed) ++redSides;
     }
     plat::Shape& marker = shapes_[s];
-    marker.setFillColor(kWindowGrey);
+    marker.setFillColor(kGrey);
     const bool wonByBlue = blueSides == kSlots, wonByRed = redSides == kSlots;
     if (wonByBlue) {
       ++blue;
@@ -85,7 +88,7 @@ void Form1::recountSquares(bool smashWonSquares) {
     }
     if (smashWonSquares && (wonByBlue || wonByRed) && state_.smashed[s] != 1) {
       state_.smashed[s] = 1;
-      marker.setBorderColor(kMagenta);
+      marker.setBorderColor(kPurple);
     }
   }
   blueScore_->setCaption(std::to_string(blue));

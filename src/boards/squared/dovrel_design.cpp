@@ -7,23 +7,17 @@
 #include "boards/squared/window_design.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/squared/squared_port.h"
+#include "platform/colours.h"
 #include "shell/switching.h"
 
 namespace dovrel::squared {
+
+using namespace plat::colours;
 
 using plat::Align;
 using plat::Name;
 
 namespace {
-
-constexpr plat::Colour kGrey = 0x00808080;
-constexpr plat::Colour kLightGrey = 0x00E0E0E0;
-constexpr plat::Colour kPanelGrey = 0x00C0C0C0;
-constexpr plat::Colour kWhite = 0x00FFFFFF;
-constexpr plat::Colour kBlue = 0x00FF0000;
-constexpr plat::Colour kRed = 0x000000FF;
-constexpr plat::Colour kCyan = 0x00FFFF00;
-constexpr plat::Colour kMagenta = 0x00FF00FF;
 
 Segment mainSegment(int line) {
   const BoardLine& l = linedots[static_cast<std::size_t>(line)];
@@ -99,24 +93,24 @@ void dovrel::buildLabels() {
   const plat::Font big = plat::sansBold(18);
   add<plat::Label>("Label1", {.rect = {120, 240, 855, 230}, .caption = " Player 1:", .foreColor = kWhite, .backColor = kBlue});
   add<plat::Label>("Label2", {.rect = {6480, 120, 855, 225}, .caption = " Player 2:", .foreColor = kWhite, .backColor = kRed});
-  add<plat::Label>("Label4", {.rect = {120, 480, 855, 255}, .caption = "Your turn", .foreColor = kMagenta, .backColor = kLightGrey, .border = true});
+  add<plat::Label>("Label4", {.rect = {120, 480, 855, 255}, .caption = "Your turn", .foreColor = kMagenta, .backColor = kPaleGrey, .border = true});
   add<plat::Label>("Label3", {.rect = {6480, 360, 855, 255},
                               .caption = "Your turn",
                               .foreColor = kMagenta,
-                              .backColor = kLightGrey,
+                              .backColor = kPaleGrey,
                               .align = Align::Centre,
                               .border = true,
                               .visible = false});
-  add<plat::Label>("Label5", {.rect = {1080, 240, 615, 495}, .caption = "0", .foreColor = kBlue, .backColor = kLightGrey, .font = big, .align = Align::Right, .border = true});
-  add<plat::Label>("Label6", {.rect = {7440, 120, 615, 495}, .caption = "0", .foreColor = kRed, .backColor = kLightGrey, .font = big, .align = Align::Right, .border = true});
-  add<plat::Label>("Label32", {.rect = {120, 6240, 2055, 255}, .caption = "BLUE:", .foreColor = 0x00008000, .backColor = kLightGrey, .border = true});
-  add<plat::Label>("Label29", {.rect = {720, 6255, 1425, 210}, .caption = "0", .foreColor = kBlue, .backColor = kLightGrey});
-  add<plat::Label>("Label31", {.rect = {6240, 6240, 2100, 255}, .caption = "RED:", .foreColor = plat::kSysWindowText, .backColor = kLightGrey, .border = true});
-  add<plat::Label>("Label30", {.rect = {6765, 6255, 1425, 210}, .caption = "0", .foreColor = 0x000040C0, .backColor = kLightGrey});
+  add<plat::Label>("Label5", {.rect = {1080, 240, 615, 495}, .caption = "0", .foreColor = kBlue, .backColor = kPaleGrey, .font = big, .align = Align::Right, .border = true});
+  add<plat::Label>("Label6", {.rect = {7440, 120, 615, 495}, .caption = "0", .foreColor = kRed, .backColor = kPaleGrey, .font = big, .align = Align::Right, .border = true});
+  add<plat::Label>("Label32", {.rect = {120, 6240, 2055, 255}, .caption = "BLUE:", .foreColor = 0x00008000, .backColor = kPaleGrey, .border = true});
+  add<plat::Label>("Label29", {.rect = {720, 6255, 1425, 210}, .caption = "0", .foreColor = kBlue, .backColor = kPaleGrey});
+  add<plat::Label>("Label31", {.rect = {6240, 6240, 2100, 255}, .caption = "RED:", .foreColor = plat::kSysWindowText, .backColor = kPaleGrey, .border = true});
+  add<plat::Label>("Label30", {.rect = {6765, 6255, 1425, 210}, .caption = "0", .foreColor = 0x000040C0, .backColor = kPaleGrey});
   add<plat::Label>("Label33", {.rect = {2520, 6240, 3495, 255},
                                .caption = "Click a line to start playing",
                                .foreColor = kBlue,
-                               .backColor = kPanelGrey,
+                               .backColor = kSilver,
                                .align = Align::Centre,
                                .border = true});
   add<plat::Label>("Label36", {.rect = {240, 5880, 1815, 255},
@@ -173,7 +167,7 @@ void dovrel::buildLabels() {
 
 void dovrel::buildMoveEntry() {
   add<plat::TextBox>("Text2", {.rect = {2040, -600, 3135, 285}, .text = "Text2"});
-  add<plat::TextBox>("Text1", {.rect = {60, 2640, 855, 285}, .backColor = kLightGrey, .visible = false});
+  add<plat::TextBox>("Text1", {.rect = {60, 2640, 855, 285}, .backColor = kPaleGrey, .visible = false});
   add<plat::CommandButton>("Command6", {.rect = {120, 2160, 615, 375}, .caption = "Enter", .visible = false}).onClick = [this] { enterMove(); };
   add<plat::Label>("Label38", {.rect = {40, 3120, 0, 0}, .caption = "Example:", .foreColor = kCyan, .transparent = true, .autoSize = true, .visible = false});
   add<plat::Label>("Label39", {.rect = {120, 3360, 0, 0}, .caption = "mc3mc2", .foreColor = kCyan, .transparent = true, .autoSize = true, .visible = false});
@@ -190,17 +184,17 @@ void dovrel::buildMoveEntry() {
 
 void dovrel::buildPanels() {
   // The cumulative-scores panel, and above it the moves panel.
-  auto& totals = add<plat::PictureBox>("Picture1", {.rect = {8280, 0, 12045, 5175}, .backColor = kPanelGrey, .border = false, .visible = false});
-  add<plat::ListBox>(totals, "List4", {.rect = {720, 840, 4815, 2790}, .font = plat::sansBold(), .foreColor = 0x00000000, .backColor = kLightGrey});
+  auto& totals = add<plat::PictureBox>("Picture1", {.rect = {8280, 0, 12045, 5175}, .backColor = kSilver, .border = false, .visible = false});
+  add<plat::ListBox>(totals, "List4", {.rect = {720, 840, 4815, 2790}, .font = plat::sansBold(), .foreColor = 0x00000000, .backColor = kPaleGrey});
   add<plat::Label>(totals, Name("Label20", 1), {.rect = {2760, 480, 1095, 255}, .caption = "Blue points", .foreColor = kBlue, .transparent = true});
   add<plat::Label>(totals, Name("Label23", 2), {.rect = {4200, 480, 1095, 255}, .caption = "Red points", .foreColor = 0x000000C0, .transparent = true});
   const plat::Font big = plat::sansBold(18);
   add<plat::Label>(totals, Name("Label7", 5), {.rect = {2160, 4200, 1215, 495}, .caption = "0", .foreColor = kBlue, .transparent = true, .font = big, .align = Align::Right});
   add<plat::Label>(totals, Name("Label7", 6), {.rect = {3720, 4200, 1215, 495}, .caption = "0", .foreColor = 0x000000C0, .transparent = true, .font = big, .align = Align::Right});
 
-  auto& moves = add<plat::PictureBox>("Picture3", {.rect = {8280, 120, 8085, 5055}, .backColor = kPanelGrey, .border = false, .visible = false});
-  add<plat::Label>(moves, "Label37", {.rect = {1680, 120, 3090, 555}, .caption = "Moves", .foreColor = 0x00C000C0, .backColor = kPanelGrey, .font = plat::sansBold(24), .align = Align::Centre});
-  add<plat::ListBox>(moves, "List1", {.rect = {1080, 840, 4455, 3960}, .foreColor = 0x00000000, .backColor = kLightGrey});
+  auto& moves = add<plat::PictureBox>("Picture3", {.rect = {8280, 120, 8085, 5055}, .backColor = kSilver, .border = false, .visible = false});
+  add<plat::Label>(moves, "Label37", {.rect = {1680, 120, 3090, 555}, .caption = "Moves", .foreColor = 0x00C000C0, .backColor = kSilver, .font = plat::sansBold(24), .align = Align::Centre});
+  add<plat::ListBox>(moves, "List1", {.rect = {1080, 840, 4455, 3960}, .foreColor = 0x00000000, .backColor = kPaleGrey});
 }
 
 void dovrel::buildMenus() {

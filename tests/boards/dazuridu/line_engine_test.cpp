@@ -2,8 +2,11 @@
 // their fills, texts and flashes, Tworel, the computer's reply, the end of
 // the game with its rounds list, and the sudden-death clock.
 #include "fixture.h"
+#include "platform/colours.h"
 
 namespace dovrel::dazuridu::testing {
+
+using namespace plat::colours;
 namespace {
 
 using LineEngine = Board2D;
@@ -88,7 +91,7 @@ TEST_F(LineEngine, TworelScoresOnlyTheMoversOwnSquaresAndPassesTheTurn) {
   claim({43, 4, 48, 5});
   claim(18);
   EXPECT_EQ(redScore(), "0");
-  EXPECT_EQ(marker(13).fillColor(), kWindowGrey);
+  EXPECT_EQ(marker(13).fillColor(), kGrey);
   EXPECT_EQ(status().caption(), "No score    Blue's turn.");
 }
 

@@ -5,8 +5,11 @@
 
 #include "boards/dazuridu/square_sets.h"
 #include "fixture.h"
+#include "platform/colours.h"
 
 namespace dovrel::dazuridu::testing {
+
+using namespace plat::colours;
 namespace {
 
 struct SquareGames : Board2D {
@@ -70,7 +73,7 @@ TEST_F(SquareGames, TwoPlayersPaintByTurnsAndRepaintEachOthersLines) {
   EXPECT_EQ(status().foreColor(), kBlue);
   EXPECT_EQ(scores(), (std::pair<std::string, std::string>{"0", "1"}));  // 14: all four sides red
   EXPECT_EQ(marker(14).fillColor(), kRed);
-  EXPECT_EQ(marker(13).fillColor(), kWindowGrey);
+  EXPECT_EQ(marker(13).fillColor(), kGrey);
 }
 
 TEST_F(SquareGames, ASmashedSquareIsRefusedAndNothingChanges) {
@@ -100,7 +103,7 @@ TEST_F(SquareGames, ASquareScoresOnlyWhenAllFourSidesShowOneColour) {
   paint(12, kRed);
   clickSquare(13);
   EXPECT_EQ(scores(), (std::pair<std::string, std::string>{"1", "0"}));  // 13 itself
-  EXPECT_EQ(marker(8).fillColor(), kWindowGrey);
+  EXPECT_EQ(marker(8).fillColor(), kGrey);
   EXPECT_EQ(marker(13).fillColor(), kBlue);
   EXPECT_EQ(f->state().smashed[8], 0);
 }
@@ -115,7 +118,7 @@ TEST_F(SquareGames, InSmashASquareWonInOneColourIsSmashedAndFramedMagenta) {
     EXPECT_EQ(marker(8).fillColor(), kBlue);
     EXPECT_EQ(std::stoi(blueScore()) >= 1, true);
     if (mode == kSmash) {
-      EXPECT_EQ(marker(8).borderColor(), kMagenta);
+      EXPECT_EQ(marker(8).borderColor(), kPurple);
       EXPECT_EQ(f->state().smashed[8], 1);
       h.expectBox("Invalid move");
       clickSquare(8);

@@ -1,9 +1,12 @@
 // The 2D window as it loads, its Display items, the Last Moves panel,
 // resizing and the shell items.
 #include "fixture.h"
+#include "platform/colours.h"
 #include "shell/switching.h"
 
 namespace dovrel::dazuridu::testing {
+
+using namespace plat::colours;
 namespace {
 
 using Window = Board2D;
@@ -14,7 +17,7 @@ TEST_F(Window, LoadsCentredWithTheDesignsFirstGameReady) {
   EXPECT_EQ(f->clientSize().height, 8490);
   EXPECT_EQ(f->left(), (h.screen.width - 11265) / 2);
   EXPECT_EQ(f->top(), (h.screen.height - f->height()) / 2);
-  EXPECT_EQ(f->backColor(), kWindowGrey);
+  EXPECT_EQ(f->backColor(), kGrey);
 
   EXPECT_EQ(status().caption(), "Click a line to begin playing");
   EXPECT_EQ(status().foreColor(), kBlue);
@@ -37,7 +40,7 @@ TEST_F(Window, LoadsCentredWithTheDesignsFirstGameReady) {
   }
   for (int s = 1; s <= kSquares; ++s) {
     EXPECT_FALSE(label("Label2", s).visible()) << s;
-    EXPECT_EQ(marker(s).fillColor(), kWindowGrey);
+    EXPECT_EQ(marker(s).fillColor(), kGrey);
     EXPECT_EQ(marker(s).borderColor(), kBlack);
   }
   for (int i = 0; i <= 9; ++i) EXPECT_FALSE(label("Label3", i).visible());
