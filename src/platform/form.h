@@ -151,6 +151,11 @@ class Form : public Container, public EventHandlers {
   void menusChanged();
   void windowChanged();
   void forgetFocus(Control* c);
+  // The player moved the window on screen: its place changes, nothing else.
+  void placedByPlayer(Twips left, Twips top) {
+    left_ = left;
+    top_ = top;
+  }
   void closeAtEnd();
 
  protected:

@@ -121,6 +121,20 @@ TEST_F(QtHostTest, EnterAnswersAQuestionWithItsDefaultButton) {
   EXPECT_EQ(answer, Answer::No);
 }
 
+TEST_F(QtHostTest, AWindowThePlayerMovedStaysWhereThePlayerPutIt) {
+  window()->move(200, 150);
+  settle();
+  EXPECT_EQ(form->left(), toTwips(200));
+  EXPECT_EQ(form->top(), toTwips(150));
+  host->runtime().invoke([&] { form->get<TextBox>("Text1").setText("changed"); });
+  settle();
+  EXPECT_EQ(window()->pos(), QPoint(200, 150));
+  // The game itself can still place it.
+  host->runtime().invoke([&] { form->move(toTwips(40), toTwips(30)); });
+  settle();
+  EXPECT_EQ(window()->pos(), QPoint(40, 30));
+}
+
 TEST_F(QtHostTest, TheEndOfTheProgramHidesEveryWindow) {
   host->runtime().invoke([&] { host->runtime().endProgram(); });
   EXPECT_TRUE(host->runtime().ended());

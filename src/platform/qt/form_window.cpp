@@ -203,7 +203,14 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
   host_.postFromQt(in);
 }
 
-void FormWindow::moveEvent(QMoveEvent* e) { QWidget::moveEvent(e); }
+void FormWindow::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (syncingGeometry_ || !form_.loaded()) return;
+  // The player (or the window manager) moved the window: the form follows,
+  // so that the next sync does not move it back.
+  appliedPos_ = pos();
+  form_.placedByPlayer(toTwips(appliedPos_.x()), toTwips(appliedPos_.y()));
+}
 
 void FormWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
@@ -282,7 +289,12 @@ void FormWindow::syncGeometry() {
     setFixedSize(size);
   }
   const QPoint pos(toPixels(form_.left()), toPixels(form_.top()));
-  if (this->pos() != pos) move(pos);
+  // Moved only when the game moved the form, never against the player.
+  if (!posApplied_ || pos != appliedPos_) {
+    posApplied_ = true;
+    appliedPos_ = pos;
+    move(pos);
+  }
   menuBar_->setGeometry(0, 0, width(), mb);
   menuBar_->setVisible(mb > 0);
   canvas_->setGeometry(0, mb, width(), height() - mb);

@@ -62,6 +62,8 @@ class FormWindow : public QWidget {
   QElapsedTimer sincePaint_;
   QTimer paintTimer_;
   bool syncingGeometry_ = false;
+  bool posApplied_ = false;
+  QPoint appliedPos_;
   int widgetsGeneration_ = -1;
   std::map<Control*, QWidget*> real_;
 };
