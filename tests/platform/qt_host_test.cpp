@@ -186,6 +186,21 @@ TEST_F(QtHostTest, AWindowDrawnOnEveryMillisecondKeepsItsNativeWindowAndIsPainte
   EXPECT_EQ(idle.paints, 0);
 }
 
+TEST(QtHostRandom, EachRunOfTheGameDrawsOtherNumbers) {
+  // The stars of the about box and the computer's choices differ from one
+  // start of the game to the next.
+  auto firstDraws = [] {
+    int argc = 1;
+    char name[8] = "dovrel";
+    char* argv[2] = {name, nullptr};
+    qt::QtHost host(argc, argv);
+    std::vector<double> v;
+    for (int i = 0; i < 4; ++i) v.push_back(host.runtime().random().next());
+    return v;
+  };
+  EXPECT_NE(firstDraws(), firstDraws());
+}
+
 TEST(FindProgram, LooksBesideTheGameThenOnThePathButNeverInTheCurrentDirectory) {
   QTemporaryDir here, onPath;
   ASSERT_TRUE(here.isValid() && onPath.isValid());

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <chrono>
 #include <cstdlib>
+#include <random>
 
 #include "platform/paths.h"
 #include "platform/qt/form_window.h"
@@ -32,6 +33,9 @@ QtHost::QtHost(int& argc, char** argv) {
   }
   runtime_ = std::make_unique<Runtime>(*this);
   runtime_->setRethrowErrors(false);
+  // A new game every start: the stars and the computer's choices differ from
+  // run to run (the harness keeps its fixed seed for the tests).
+  runtime_->random().seed(std::random_device{}());
   wake_ = std::make_unique<QTimer>();
   wake_->setSingleShot(true);
   wake_->setTimerType(Qt::PreciseTimer);
