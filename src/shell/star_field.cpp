@@ -1,13 +1,6 @@
 #include "shell/star_field.h"
 
-#include <cmath>
-
 namespace dovrel {
-
-namespace {
-// Int(range x r + 1): a whole number 1..range.
-int randomPlace(int range, plat::Random& random) { return static_cast<int>(std::floor(range * random.next() + 1)); }
-}  // namespace
 
 std::optional<int> flyOut(int v, int centre, int limit) {
   if (v < 0) return std::nullopt;
@@ -17,8 +10,9 @@ std::optional<int> flyOut(int v, int centre, int limit) {
 }
 
 void StarField::respawn(int i, plat::Random& random) {
-  stary[i] = randomPlace(kHeight, random);
-  starx[i] = randomPlace(kWidth, random);
+  // A whole number 1..kHeight, then 1..kWidth.
+  stary[i] = random.pick(kHeight);
+  starx[i] = random.pick(kWidth);
 }
 
 void StarField::placeAll(plat::Random& random) {
