@@ -17,12 +17,14 @@ struct DrawnLine {
   plat::Colour colour;
 };
 
-// The window's raised frame, light above and left, dark below and right.
+// The window's raised frame, light above and left, dark below and right,
+// bottom of the stacking order first: the light sides lie over the dark ones
+// where they cross.
 inline constexpr DrawnLine kWindowFrame[] = {
-    {"Line1", 32, 0, 20, 7320, 20, 3, kWhite},
-    {"Line1", 33, 15, 0, 15, 5280, 3, kWhite},
     {"Line1", 34, 7300, 0, 7300, 5280, 3, kGrey},
     {"Line1", 36, 0, 5280, 7320, 5280, 3, kGrey},
+    {"Line1", 32, 0, 20, 7320, 20, 3, kWhite},
+    {"Line1", 33, 15, 0, 15, 5280, 3, kWhite},
 };
 
 inline constexpr DrawnLine kSplashFrame[] = {

@@ -126,6 +126,17 @@ TEST_F(StartUp, TheSplashCoversTheWindowForThreeSecondsThenTheLauncherShowsRecen
   EXPECT_EQ(t.top(), 100);
 }
 
+TEST_F(StartUp, TheRaisedFrameLiesLightOverDarkWhereItsSidesCross) {
+  title& t = startLauncher();
+  // The light top crosses the dark right side, the light left side the dark bottom.
+  EXPECT_EQ(t.point(7300, 20), 0x00FFFFFFu);
+  EXPECT_EQ(t.point(15, 5280), 0x00FFFFFFu);
+  // Elsewhere each side shows its own colour.
+  EXPECT_EQ(t.point(7300, 2000), 0x00808080u);
+  EXPECT_EQ(t.point(3000, 5280), 0x00808080u);
+  EXPECT_EQ(t.point(3000, 20), 0x00FFFFFFu);
+}
+
 TEST_F(StartUp, DuringTheSplashTheLauncherCanBeNeitherClickedNorHovered) {
   standInForEveryBoard();
   title& t = start();
