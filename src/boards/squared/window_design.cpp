@@ -1,5 +1,6 @@
 #include "boards/squared/window_design.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace dovrel::squared {
@@ -80,7 +81,9 @@ const std::array<SecondStroke, 36> mainViewStrokes = {{
 }};
 
 Segment strokeBeside(Segment line, int by) {
-  if (line.a.x == line.b.x) return {{line.a.x + by, line.a.y}, {line.b.x + by, line.b.y}};
+  // An upright line moves sideways, also where its ends are a few twips
+  // apart across (the reverse view's): moved down it would lie on itself.
+  if (std::abs(line.b.x - line.a.x) < std::abs(line.b.y - line.a.y)) return {{line.a.x + by, line.a.y}, {line.b.x + by, line.b.y}};
   return {{line.a.x, line.a.y + by}, {line.b.x, line.b.y + by}};
 }
 

@@ -30,7 +30,7 @@ struct SecondStroke {
 extern const std::array<SecondStroke, 36> mainViewStrokes;
 
 // The segment of a stroke: the line's own segment moved `by` twips,
-// downwards for a slanting line and sideways for a vertical one.
+// downwards for a slanting line and sideways for an upright one.
 struct Segment {
   plat::Point a, b;
 };

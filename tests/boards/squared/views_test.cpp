@@ -1,5 +1,7 @@
 // The inverse and reverse views, `anpaint`, the diagram window, and the
 // Display panels with the window sizes they ask for.
+#include <cmath>
+
 #include "boards/squared/Form3.h"
 #include "boards/squared/squared_fixture.h"
 #include "boards/squared/views_design.h"
@@ -98,6 +100,41 @@ TEST_F(Views, TheDiagramButtonOpensOneDiagramWindowThatOutlivesTheView) {
   EXPECT_EQ(h.rt().loadedForms().size(), 2u);
   box("Check1");
   EXPECT_TRUE(diagram.visible());
+}
+
+// How far a stroke lies from its line, across it: the distance of each of
+// its ends from the line drawn through the line's two ends.
+std::pair<double, double> offsetsAcross(const plat::Line& line, const plat::Line& stroke) {
+  const double dx = line.x2() - line.x1(), dy = line.y2() - line.y1();
+  const double length = std::hypot(dx, dy);
+  auto across = [&](double x, double y) { return std::abs((x - line.x1()) * dy - (y - line.y1()) * dx) / length; };
+  return {across(stroke.x1(), stroke.y1()), across(stroke.x2(), stroke.y2())};
+}
+
+void expectBeside(const plat::Line& line, const plat::Line& stroke, double nearest, double farthest, const std::string& what) {
+  const auto [a, b] = offsetsAcross(line, stroke);
+  EXPECT_TRUE(a >= nearest && a <= farthest && b >= nearest && b <= farthest) << what << ": " << a << ", " << b << " twips off";
+}
+
+TEST_F(Views, EverySecondStrokeLiesBesideItsLineInEveryView) {
+  for (const SecondStroke& s : mainViewStrokes)
+    expectBeside(ln(s.line), ln(s.control), 20, 35, "main view, line " + std::to_string(s.line));
+  int index = kLines + 1;
+  for (const StrokesOf& s : reverseViewStrokes)
+    for (std::size_t i = 0; i < s.colours.size(); ++i)
+      expectBeside(bn(s.line), bn(index++), 15, 45, "reverse view, line " + std::to_string(s.line));
+  index = kLines + 1;
+  for (const StrokesOf& s : inverseViewStrokes) {
+    int m = 1;
+    while (inverseLines[static_cast<std::size_t>(m)].place != s.line) ++m;
+    for (std::size_t i = 0; i < s.colours.size(); ++i)
+      expectBeside(an(m), an(index++), 15, 45, "inverse view, place " + std::to_string(s.line));
+  }
+  box("Check1");
+  h.click(w->get<plat::CommandButton>("Command3"));
+  plat::Form& diagram = h.rt().form("Form3");
+  for (int n = 1; n <= 24; ++n)
+    expectBeside(diagram.get<plat::Line>("Line1", n), diagram.get<plat::Line>("Line2", n), 15, 30, "diagram, " + std::to_string(n));
 }
 
 TEST_F(Views, TheCompletionFlashLeavesTheReverseViewAlone) {
