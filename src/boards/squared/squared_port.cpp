@@ -92,10 +92,15 @@ void SquaredPort::nameComputerMove(int line) {
 
 void SquaredPort::showLastMove(const std::string& text) { w_.get<plat::Label>("Label21").setCaption(text); }
 
-// The running totals come up at the end of a game; a panel already shown
-// stays shown.
+// The running totals come up at the end of a game as the Display item
+// brings them up, the moves panel making way; a panel already shown stays
+// shown.
 void SquaredPort::showTotals() {
-  if (!w_.menu("cuscore").checked()) w_.toggleCumulative();
+  if (w_.menu("cuscore").checked()) {
+    if (w_.menu("mvs").checked()) w_.toggleMoves();
+    return;
+  }
+  w_.toggleCumulative();
 }
 
 }  // namespace dovrel::squared

@@ -66,6 +66,18 @@ TEST_F(EndOfGame, APanelAlreadyShownStaysShown) {
   EXPECT_EQ(rounds().listCount(), 4);
 }
 
+TEST_F(EndOfGame, TheMovesPanelMakesWayForTheTotalsAlreadyShown) {
+  ASSERT_TRUE(choose("cuscore"));
+  ASSERT_TRUE(choose("mvs"));  // the moves panel covers the totals
+  for (int l = 1; l < kLines; ++l) typeMove(movecode(l));
+  h.expectBox("Game Over. Would you like to play again?", plat::Answer::Yes);
+  typeMove(movecode(kLines));
+  EXPECT_FALSE(w->control("Picture3").visible());
+  EXPECT_FALSE(item("mvs").checked());
+  EXPECT_TRUE(w->control("Picture1").visible());
+  EXPECT_TRUE(item("cuscore").checked());
+}
+
 TEST_F(EndOfGame, TheSecondRoundAddsUpTheTotals) {
   playToTheEnd(plat::Answer::Yes);
   const int blue1 = std::stoi(caption("Label7", 5));
