@@ -54,13 +54,17 @@ void dovrel::start() {
 
 void dovrel::checkwins() { rules::checkwins(*port_); }
 
+void dovrel::nameMove(int line) {
+  const BoardLine& l = linedots[static_cast<std::size_t>(line)];
+  get<plat::Label>("Label8").setCaption(l.from);
+  get<plat::Label>("Label10").setCaption(l.to);
+  get<plat::TextBox>("Text2").setText(movecode(line));
+}
+
 void dovrel::markmov(int mrk) {
   auto& code = get<plat::TextBox>("Text2");
   code.setText("");
-  const BoardLine& l = linedots[static_cast<std::size_t>(mrk)];
-  get<plat::Label>("Label8").setCaption(l.from);
-  get<plat::Label>("Label10").setCaption(l.to);
-  code.setText(movecode(mrk));
+  nameMove(mrk);
   if (!menu("ip", 1).checked()) return;
   if (!runtime().clipboardClear()) return;
   runtime().clipboardSetText(code.text());

@@ -61,6 +61,8 @@ class dovrel : public plat::Form {
   void buildMenus();
 
   // ---- the claim and the move entry
+  // The line's dot names and move code into the name holders.
+  void nameMove(int line);
   void zoneClick(int zone);
   void claim(int line, bool clicked);
   void enterMove();

@@ -83,12 +83,7 @@ void SquaredPort::afterFlash(int) {
 void SquaredPort::showMovesLeft(int count) { w_.get<plat::Label>("Label34").setCaption(std::to_string(count)); }
 void SquaredPort::computerLineShown(int line) { w_.anpaint(line); }
 
-void SquaredPort::nameComputerMove(int line) {
-  const BoardLine& l = linedots[static_cast<std::size_t>(line)];
-  w_.get<plat::Label>("Label8").setCaption(l.from);
-  w_.get<plat::Label>("Label10").setCaption(l.to);
-  w_.get<plat::TextBox>("Text2").setText(movecode(line));
-}
+void SquaredPort::nameComputerMove(int line) { w_.nameMove(line); }
 
 void SquaredPort::showLastMove(const std::string& text) { w_.get<plat::Label>("Label21").setCaption(text); }
 
