@@ -5,6 +5,7 @@
 #include "boards/dazuridu/form1.h"
 #include "boards/dazuridu/layout.h"
 #include "boards/dazuridu/palette.h"
+#include "boards/rules/sudden_death.h"
 #include "platform/colours.h"
 #include "shell/switching.h"
 
@@ -206,8 +207,7 @@ void Form1::buildMenus() {
   addMenu(&levels, Name("ver", 2), "Veziduzodo");
 
   auto& games = addMenu(nullptr, "sks", "Games Menu");
-  const char* modes[] = {"Nurel", "Tworel", "Smash", "Super Smash", "Ribbon Smash"};
-  for (int i = 0; i <= 4; ++i) addMenu(&games, Name("game", i), modes[i], {.checked = i == 0});
+  for (int i = kNurel; i <= kRibbonSmash; ++i) addMenu(&games, Name("game", i), kGameNames[static_cast<std::size_t>(i)], {.checked = i == kNurel});
 
   auto& options = addMenu(nullptr, "ks", "Options");
   addMenu(&options, Name("ip", 0), "1 player verus the computer", {.checked = true});
@@ -216,9 +216,10 @@ void Form1::buildMenus() {
   addMenu(&options, Name("ip", 3), "2 Players versus the computer", {.visible = false});
   addMenu(&options, "kssep", "-");
   auto& sudden = addMenu(&options, "sdm", "Sudden Death");
-  const char* limits[] = {"No time limit", "2 minutes",  "1 1/2 minutes", "1 minute",  "30 seconds", "20 seconds",
-                          "15 seconds",    "10 seconds", "6 seconds",     "4 seconds", "3 seconds",  "2 seconds"};
-  for (int i = 1; i <= 12; ++i) addMenu(&sudden, Name("sd", i), limits[i - 1], {.checked = i == 1, .visible = i <= 10});
+  // All twelve limits; the last two, 3 and 2 seconds, stay hidden.
+  for (int i = 1; i <= static_cast<int>(rules::kTimeLimitItems.size()); ++i)
+    addMenu(&sudden, Name("sd", i), rules::kTimeLimitItems[static_cast<std::size_t>(i - 1)].caption,
+            {.checked = i == 1, .visible = i <= 10});
 
   auto& display = addMenu(nullptr, "dmen", "&Display");
   addMenu(&display, Name("dm", 1), "Grid");

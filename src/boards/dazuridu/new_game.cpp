@@ -11,8 +11,6 @@ using namespace plat::colours;
 
 namespace {
 
-constexpr const char* kModeNames[] = {"Nurel", "Tworel", "Smash", "Super Smash", "Ribbon Smash"};
-
 const char* beginText(int mode) {
   return isSquareGame(mode) ? "Click a square to begin playing" : "Click a line to begin playing";
 }
@@ -37,7 +35,7 @@ void Form1::newGame() {
   state_.whostarts = state_.whostarts == 0 ? 1 : 0;
   ++state_.games;
   // The bare name: the Games Menu alone writes "Game = ".
-  if (state_.gamemode <= kSmash) modeLabel_->setCaption(kModeNames[state_.gamemode]);
+  if (state_.gamemode <= kSmash) modeLabel_->setCaption(kGameNames[static_cast<std::size_t>(state_.gamemode)]);
   game_.clearClaims();
   state_.smashed.fill(0);
   blueScore_->setCaption("0");
@@ -73,7 +71,7 @@ void Form1::chooseGame(int index) {
   const bool squares = isSquareGame(index);
   for (auto [s, zone] : squareZones_) zone->setVisible(squares);
   for (auto [line, zone] : lineZones_) zone->setVisible(!squares);
-  modeLabel_->setCaption(std::string("Game = ") + kModeNames[index]);
+  modeLabel_->setCaption(std::string("Game = ") + kGameNames[static_cast<std::size_t>(index)]);
   if (index == kTworel) {
     // Tworel is played by two; the switch is silent.
     menu("ip", 0).setChecked(false);
