@@ -48,11 +48,7 @@ void Form1Port::computerLineShown(int line) {
   // bbland reads the claimer from `tomove`, which the computer has set to Blue.
   if (w_.level() == Level::Veziduzodo) w_.bbland(line);
 }
-void Form1Port::nameComputerMove(int line) {
-  const LineCells cells = linecells(line);
-  w_.fromCell_->setCaption(cells.from);
-  w_.toCell_->setCaption(cells.to);
-}
-void Form1Port::showLastMove(const std::string& text) { w_.lastMove_->setCaption(text); }
+// The computer's move is named as a human claim is.
+void Form1Port::nameComputerMove(int line) { w_.nameMove(line); }
 
 }  // namespace dovrel::dazuridu

@@ -43,7 +43,6 @@ class Form1Port : public rules::Board {
   bool canPlay(int line) override;
   void computerLineShown(int line) override;
   void nameComputerMove(int line) override;
-  void showLastMove(const std::string& text) override;
 
  private:
   Form1& w_;
