@@ -57,6 +57,32 @@ TEST_F(Window, LoadsCentredWithTheDesignsFirstGameReady) {
   EXPECT_FALSE(item("sd", 12).visible());
 }
 
+TEST_F(Window, TheMenuBarIsAsDesigned) {
+  using Captions = std::vector<std::string>;
+  auto captionsOf = [](const plat::MenuItem& m) {
+    Captions out;
+    for (const plat::MenuItem* i : m.items()) out.push_back(i->caption());
+    return out;
+  };
+  Captions tops;
+  for (plat::MenuItem* m : f->topMenus()) tops.push_back(m->caption());
+  EXPECT_EQ(tops, (Captions{"&Game", "Programs", "Levels", "Games Menu", "Options", "&Display", "Rules and &help"}));
+  EXPECT_EQ(captionsOf(item("amc")), (Captions{"New", "-", "E&xit", "-", "&About..."}));
+  EXPECT_EQ(captionsOf(item("kda")), (Captions{"Dazuridu", "Veziduzodo"}));
+  EXPECT_EQ(captionsOf(item("sks")), (Captions{"Nurel", "Tworel", "Smash", "Super Smash", "Ribbon Smash"}));
+  EXPECT_EQ(captionsOf(item("ks")), (Captions{"1 player verus the computer", "2 Players", "3 Players",
+                                              "2 Players versus the computer", "-", "Sudden Death"}));
+  EXPECT_EQ(captionsOf(item("sdm")), (Captions{"No time limit", "2 minutes", "1 1/2 minutes", "1 minute", "30 seconds",
+                                               "20 seconds", "15 seconds", "10 seconds", "6 seconds", "4 seconds",
+                                               "3 seconds", "2 seconds"}));
+  EXPECT_EQ(captionsOf(item("dmen")), (Captions{"Grid", "Grid 2 (all numbers)", "-", "Moves"}));
+  EXPECT_EQ(captionsOf(item("th")), (Captions{"Rules and Help", "-", "About..."}));
+  EXPECT_EQ(item("gmc").shortcut(), plat::fkey(5));
+  EXPECT_EQ(item("ex").shortcut(), plat::fkey(9));
+  EXPECT_EQ(item("rh").shortcut(), plat::fkey(1));
+  EXPECT_TRUE(item("abtt").shortcut().none());
+}
+
 TEST_F(Window, ProgramsOffersAllSevenBoardsAndRestartsItself) {
   const auto& programs = item("opts").items();
   ASSERT_EQ(programs.size(), 7u);
