@@ -5,6 +5,7 @@
 #include "boards/dazuridu/form1.h"
 #include "boards/dazuridu/layout.h"
 #include "boards/dazuridu/palette.h"
+#include "boards/rules/time_strip.h"
 #include "boards/rules/sudden_death.h"
 #include "platform/colours.h"
 #include "shell/switching.h"
@@ -26,16 +27,6 @@ constexpr plat::Twips kClientHeight = 8490;
 constexpr plat::Twips kDesignClientWidth = 11145;
 
 Font sans(double size, bool bold = false) { return Font{"MS Sans Serif", size, bold, false, false}; }
-
-// The strip behind the time bar: a thin band from green to red.
-plat::Picture timeStrip() {
-  auto strip = std::make_shared<plat::PixelImage>(246, 2);
-  for (int x = 0; x < strip->width(); ++x) {
-    const int red = 255 * x / (strip->width() - 1);
-    for (int y = 0; y < strip->height(); ++y) strip->set(x, y, plat::opaquePixel(plat::rgb(red, 255 - red, 0)));
-  }
-  return strip;
-}
 
 }  // namespace
 
@@ -163,7 +154,7 @@ void Form1::buildLabels() {
 }
 
 void Form1::buildPanels() {
-  auto& frame = add<plat::PictureBox>("Picture5", {.rect = {2965, 600, 3690, 30}, .picture = timeStrip(), .border = false});
+  auto& frame = add<plat::PictureBox>("Picture5", {.rect = {2965, 600, 3690, 30}, .picture = rules::timeStripPicture(), .border = false});
   // The black bar waits beyond the strip's right end and slides in as time runs out.
   add<plat::PictureBox>(frame, "Picture6", {.rect = {3690, 0, 5295, 255}, .backColor = kBlack, .border = false});
 

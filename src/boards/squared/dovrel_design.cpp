@@ -2,10 +2,10 @@
 // built at each load, with its handlers attached.
 #include "boards/squared/board_tables.h"
 #include "boards/squared/dovrel.h"
-#include "boards/squared/time_strip.h"
 #include "boards/squared/views_design.h"
 #include "boards/squared/window_design.h"
 #include "boards/rules/sudden_death.h"
+#include "boards/rules/time_strip.h"
 #include "boards/squared/squared_port.h"
 #include "platform/colours.h"
 #include "shell/switching.h"
@@ -130,7 +130,7 @@ void dovrel::buildLabels() {
 
   // The time bar of the sudden-death clock: a colour strip and the black
   // bar that slides over it, outside the strip until the clock first ticks.
-  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2440, 6200, 3690, 30}, .picture = timeStripPicture(), .border = false});
+  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2440, 6200, 3690, 30}, .picture = rules::timeStripPicture(), .border = false});
   add<plat::PictureBox>(strip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = 0x00000000, .border = false});
   addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false}).onTimer = [this] { rules::clockTick(*port_); };
 

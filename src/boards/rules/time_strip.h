@@ -1,0 +1,10 @@
+#pragma once
+// The picture of the sudden-death time strip that the black bar slides over:
+// 246 x 2 pixels running from green through yellow to red.
+#include "platform/image.h"
+
+namespace dovrel::rules {
+
+plat::Picture timeStripPicture();
+
+}  // namespace dovrel::rules
