@@ -39,4 +39,8 @@ struct InputEvent {
   Size size;
 };
 
+// An input event for a window as it is loaded now, or for one load of it.
+InputEvent inputFor(Form& f, InputEvent::Type type);
+InputEvent inputFor(Form& f, int generation, InputEvent::Type type);
+
 }  // namespace plat

@@ -55,11 +55,7 @@ std::vector<Form*> Runtime::loadedForms() const {
 void Runtime::formShown(Form& f) {
   host_.formShown(f);
   // A window that appears or comes to the front is painted afresh.
-  InputEvent paint;
-  paint.type = InputEvent::Type::Paint;
-  paint.form = &f;
-  paint.generation = f.generation();
-  post(std::move(paint));
+  post(inputFor(f, InputEvent::Type::Paint));
 }
 
 void Runtime::formUnloaded(Form& f) {

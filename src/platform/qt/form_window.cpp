@@ -21,15 +21,6 @@ namespace plat::qt {
 
 namespace {
 
-// An input event for a window's load of the given generation.
-InputEvent inputFor(Form& f, int generation, InputEvent::Type type) {
-  InputEvent in;
-  in.type = type;
-  in.form = &f;
-  in.generation = generation;
-  return in;
-}
-
 int shiftOf(Qt::KeyboardModifiers m) {
   int s = 0;
   if (m & Qt::ShiftModifier) s |= kShiftKey;

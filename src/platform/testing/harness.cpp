@@ -152,37 +152,25 @@ void Harness::clickAt(Form& f, Twips x, Twips y, int button) {
   mouseUp(f, x, y, button);
 }
 
-void Harness::mouseDown(Form& f, Twips x, Twips y, int button) {
-  requireLoaded(f, "mouse down");
-  InputEvent e;
-  e.type = InputEvent::Type::MouseDown;
-  e.form = &f;
-  e.generation = f.generation();
+void Harness::mouse(InputEvent::Type type, Form& f, Twips x, Twips y, int button) {
+  InputEvent e = inputFor(f, type);
   e.at = {x, y};
   e.button = button;
   post(e);
 }
 
+void Harness::mouseDown(Form& f, Twips x, Twips y, int button) {
+  requireLoaded(f, "mouse down");
+  mouse(InputEvent::Type::MouseDown, f, x, y, button);
+}
+
 void Harness::mouseUp(Form& f, Twips x, Twips y, int button) {
-  if (!f.loaded()) return;
-  InputEvent e;
-  e.type = InputEvent::Type::MouseUp;
-  e.form = &f;
-  e.generation = f.generation();
-  e.at = {x, y};
-  e.button = button;
-  post(e);
+  if (f.loaded()) mouse(InputEvent::Type::MouseUp, f, x, y, button);
 }
 
 void Harness::moveTo(Form& f, Twips x, Twips y, int button) {
   requireLoaded(f, "mouse move");
-  InputEvent e;
-  e.type = InputEvent::Type::MouseMove;
-  e.form = &f;
-  e.generation = f.generation();
-  e.at = {x, y};
-  e.button = button;
-  post(e);
+  mouse(InputEvent::Type::MouseMove, f, x, y, button);
 }
 
 void Harness::hover(Control& c) {
@@ -194,10 +182,7 @@ bool Harness::menu(Form& f, const std::string& name, int index) {
   requireLoaded(f, "menu choice");
   MenuItem& m = f.menu(name, index);
   if (!m.usable()) return false;
-  InputEvent e;
-  e.type = InputEvent::Type::Menu;
-  e.form = &f;
-  e.generation = f.generation();
+  InputEvent e = inputFor(f, InputEvent::Type::Menu);
   e.menu = &m;
   post(e);
   return true;
@@ -205,10 +190,7 @@ bool Harness::menu(Form& f, const std::string& name, int index) {
 
 void Harness::key(Form& f, int k, int shift) {
   requireLoaded(f, "key");
-  InputEvent e;
-  e.type = InputEvent::Type::Key;
-  e.form = &f;
-  e.generation = f.generation();
+  InputEvent e = inputFor(f, InputEvent::Type::Key);
   e.key = k;
   e.shift = shift;
   if (k == kKeyReturn || k == kKeySpace || k == kKeyBack || k == kKeyEscape) e.ascii = k;
@@ -222,10 +204,7 @@ void Harness::type(TextBox& box, const std::string& text) {
   if (f.focused() != &box) runtime_->invoke([&] { f.setFocus(box); });
   for (char ch : text) {
     if (!f.loaded() || !box.shownOnForm()) return;
-    InputEvent k;
-    k.type = InputEvent::Type::Key;
-    k.form = &f;
-    k.generation = f.generation();
+    InputEvent k = inputFor(f, InputEvent::Type::Key);
     k.key = static_cast<unsigned char>(ch);
     k.ascii = static_cast<unsigned char>(ch);
     if (ch == '\n' || ch == '\r') {
@@ -236,10 +215,7 @@ void Harness::type(TextBox& box, const std::string& text) {
     }
     post(k);
     if (!f.loaded() || f.generation() != k.generation) return;
-    InputEvent t;
-    t.type = InputEvent::Type::Text;
-    t.form = &f;
-    t.generation = f.generation();
+    InputEvent t = inputFor(f, InputEvent::Type::Text);
     t.control = &box;
     t.text = box.text() + ch;
     post(t);
@@ -251,10 +227,7 @@ void Harness::paste(TextBox& box) {
   requireLoaded(f, "paste");
   if (!box.shownOnForm() || !box.enabled()) throw HarnessError("cannot paste into " + box.fullName() + ": it is hidden");
   if (f.focused() != &box) runtime_->invoke([&] { f.setFocus(box); });
-  InputEvent t;
-  t.type = InputEvent::Type::Text;
-  t.form = &f;
-  t.generation = f.generation();
+  InputEvent t = inputFor(f, InputEvent::Type::Text);
   t.control = &box;
   t.text = box.text() + (clipboard ? *clipboard : std::string());
   post(t);
@@ -263,10 +236,7 @@ void Harness::paste(TextBox& box) {
 void Harness::pickItem(ListBox& box, int index) {
   Form& f = box.form();
   requireLoaded(f, "list pick");
-  InputEvent e;
-  e.type = InputEvent::Type::ListPick;
-  e.form = &f;
-  e.generation = f.generation();
+  InputEvent e = inputFor(f, InputEvent::Type::ListPick);
   e.control = &box;
   e.index = index;
   post(e);
@@ -274,10 +244,7 @@ void Harness::pickItem(ListBox& box, int index) {
 
 void Harness::closeBox(Form& f) {
   requireLoaded(f, "close box");
-  InputEvent e;
-  e.type = InputEvent::Type::Close;
-  e.form = &f;
-  e.generation = f.generation();
+  InputEvent e = inputFor(f, InputEvent::Type::Close);
   post(e);
 }
 

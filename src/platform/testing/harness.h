@@ -134,6 +134,7 @@ class Harness : public Host {
 
  private:
   void post(InputEvent e);
+  void mouse(InputEvent::Type type, Form& f, Twips x, Twips y, int button);
   void settle();
   void requireLoaded(Form& f, const char* what);
 
