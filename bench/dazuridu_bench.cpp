@@ -8,8 +8,8 @@
 #include "support/benchmark_main.h"
 #include "support/game_harness.h"
 
-using dovrel::dazuridu::Form1;
-using dovrel::testing::GameHarness;
+using game::dazuridu::Form1;
+using game::testing::GameHarness;
 
 namespace {
 
@@ -75,4 +75,4 @@ BENCHMARK(SmashRefereeOnHalfPaintedVeziduzodo)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return dovrel::testing::runBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return game::testing::runBenchmarks(argc, argv); }

@@ -11,8 +11,8 @@
 #include "support/scripted_form.h"
 
 using namespace plat;
-using dovrel::testing::GameHarness;
-using dovrel::testing::ScriptedForm;
+using game::testing::GameHarness;
+using game::testing::ScriptedForm;
 
 namespace {
 
@@ -78,4 +78,4 @@ BENCHMARK(RepaintOf400LinesAnd100Labels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return dovrel::testing::runBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return game::testing::runBenchmarks(argc, argv); }

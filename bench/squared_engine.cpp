@@ -11,8 +11,8 @@
 #include "support/benchmark_main.h"
 #include "support/game_harness.h"
 
-using namespace dovrel;
-using dovrel::testing::GameHarness;
+using namespace game;
+using game::testing::GameHarness;
 
 namespace {
 
@@ -66,4 +66,4 @@ BENCHMARK(ComputersChoice)->Arg(0)->Arg(40);
 
 }  // namespace
 
-int main(int argc, char** argv) { return dovrel::testing::runBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return game::testing::runBenchmarks(argc, argv); }

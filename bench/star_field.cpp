@@ -11,9 +11,9 @@
 namespace {
 
 void StarFieldTick(benchmark::State& state) {
-  dovrel::testing::GameHarness h;
-  h.run([&] { dovrel::showabout(h.rt(), dovrel::about::kSquared); });
-  auto& box = h.rt().form<dovrel::AboutBox>(dovrel::windows::kAboutBox);
+  game::testing::GameHarness h;
+  h.run([&] { game::showabout(h.rt(), game::about::kSquared); });
+  auto& box = h.rt().form<game::AboutBox>(game::windows::kAboutBox);
   // The first read composes the window's layers; after that a tick only reads.
   box.starTick();
   for (auto _ : state) box.starTick();
@@ -22,4 +22,4 @@ BENCHMARK(StarFieldTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return dovrel::testing::runBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return game::testing::runBenchmarks(argc, argv); }

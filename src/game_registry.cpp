@@ -6,7 +6,7 @@
 #include "shell/AboutBox.h"
 #include "shell/title.h"
 
-namespace dovrel {
+namespace game {
 
 void registerWindows(plat::Runtime& rt) {
   rt.registerForm<title>(windows::kTitle);
@@ -16,4 +16,4 @@ void registerWindows(plat::Runtime& rt) {
   rt.registerForm<dazuridu::Form1>(windows::kDazuridu);
 }
 
-}  // namespace dovrel
+}  // namespace game

@@ -3,11 +3,11 @@
 // another without knowing each other's classes.
 #include "platform/runtime.h"
 
-namespace dovrel {
+namespace game {
 
 void registerWindows(plat::Runtime& rt);
 
 // The window the program opens first.
 inline constexpr const char* kFirstWindow = "title";
 
-}  // namespace dovrel
+}  // namespace game

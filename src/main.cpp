@@ -4,6 +4,6 @@
 
 int main(int argc, char** argv) {
   plat::qt::QtHost host(argc, argv);
-  dovrel::registerWindows(host.runtime());
-  return host.run([&] { host.runtime().form(dovrel::kFirstWindow).show(); });
+  game::registerWindows(host.runtime());
+  return host.run([&] { host.runtime().form(game::kFirstWindow).show(); });
 }

@@ -4,7 +4,7 @@
 #include "platform/runtime.h"
 #include "shell/about_settings.h"
 
-namespace dovrel {
+namespace game {
 
 using namespace plat::colours;
 
@@ -144,4 +144,4 @@ void AboutBox::starTick() {
   }
 }
 
-}  // namespace dovrel
+}  // namespace game

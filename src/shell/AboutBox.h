@@ -6,7 +6,7 @@
 #include "shell/star_field.h"
 #include "shell/switching.h"
 
-namespace dovrel {
+namespace game {
 
 class AboutBox : public plat::Form {
  public:
@@ -27,4 +27,4 @@ class AboutBox : public plat::Form {
   StarField stars_;
 };
 
-}  // namespace dovrel
+}  // namespace game

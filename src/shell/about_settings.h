@@ -1,7 +1,7 @@
 #pragma once
 // The about box's credit and contact lines and its two web pages.  They are
 // ours to choose, so they live here, in one place.
-namespace dovrel::about_settings {
+namespace game::about_settings {
 
 // The game's designers, shown in parentheses under the credit line.
 inline constexpr const char* kDesignerPage = "https://example.org";
@@ -13,4 +13,4 @@ inline constexpr const char* kMakerAddress = "Dovrel team, Example Street 1, Exa
 inline constexpr const char* kMakerEmail = "e-mail: team@example.org";
 inline constexpr const char* kMakerPage = "https://example.org/dovrel";
 
-}  // namespace dovrel::about_settings
+}  // namespace game::about_settings

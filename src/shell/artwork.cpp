@@ -5,7 +5,7 @@
 
 #include "shell/raster.h"
 
-namespace dovrel::art {
+namespace game::art {
 
 namespace {
 
@@ -140,4 +140,4 @@ plat::Picture boxBadge(int width, int height) {
   return r.picture();
 }
 
-}  // namespace dovrel::art
+}  // namespace game::art

@@ -4,7 +4,7 @@
 // takes the size in pixels of the control that shows it.
 #include "platform/image.h"
 
-namespace dovrel::art {
+namespace game::art {
 
 // A calm lattice of dots on a blue-grey gradient.
 plat::Picture background(int width, int height);
@@ -18,4 +18,4 @@ plat::Picture emblemHalo(int width, int height);
 // One completed box.
 plat::Picture boxBadge(int width, int height);
 
-}  // namespace dovrel::art
+}  // namespace game::art

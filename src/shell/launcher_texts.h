@@ -1,6 +1,6 @@
 #pragma once
 // What the launcher's boxes say.
-namespace dovrel::launcher_texts {
+namespace game::launcher_texts {
 
 // "Programming notes": four boxes in turn.
 inline constexpr const char* kProgrammingNotes[4] = {
@@ -46,4 +46,4 @@ inline constexpr const char* kBookQuestion =
     "Yes the program will load it into your default PDF document viewer.";
 inline constexpr const char* kBookFile = "\\Tarvenoth.pdf";
 
-}  // namespace dovrel::launcher_texts
+}  // namespace game::launcher_texts

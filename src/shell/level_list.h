@@ -7,7 +7,7 @@
 #include "platform/units.h"
 #include "shell/switching.h"
 
-namespace dovrel {
+namespace game {
 
 enum class EntryRole {
   Heading,     // a heading or the hint line: no click, no highlight
@@ -154,4 +154,4 @@ inline constexpr std::array<LevelEntry, kLevelCount> kLevelList = {{
      .target = windows::kBeyondVeziduzodo},  // 18
 }};
 
-}  // namespace dovrel
+}  // namespace game

@@ -6,7 +6,7 @@
 
 #include "platform/runtime.h"
 
-namespace dovrel {
+namespace game {
 
 struct Module {
   // The program directory: the current directory at start-up, or the fixed
@@ -21,4 +21,4 @@ struct Module {
 
 inline Module& module(plat::Runtime& rt) { return rt.module<Module>(); }
 
-}  // namespace dovrel
+}  // namespace game

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-namespace dovrel::art {
+namespace game::art {
 
 namespace {
 
@@ -210,4 +210,4 @@ double Raster::text(const std::string& s, Pt topLeft, double height, double pen,
 
 plat::Picture Raster::picture() const { return std::make_shared<const plat::PixelImage>(image_); }
 
-}  // namespace dovrel::art
+}  // namespace game::art

@@ -10,7 +10,7 @@
 #include "platform/image.h"
 #include "platform/units.h"
 
-namespace dovrel::art {
+namespace game::art {
 
 struct Pt {
   double x = 0;
@@ -55,4 +55,4 @@ class Raster {
   plat::PixelImage image_;
 };
 
-}  // namespace dovrel::art
+}  // namespace game::art

@@ -1,6 +1,6 @@
 #include "shell/star_field.h"
 
-namespace dovrel {
+namespace game {
 
 std::optional<int> flyOut(int v, int centre, int limit) {
   if (v < 0) return std::nullopt;
@@ -32,4 +32,4 @@ void StarField::stepRows(plat::Random& random) { step(stary, kCentreY, kHeight, 
 
 void StarField::stepColumns(plat::Random& random) { step(starx, kCentreX, kWidth, random); }
 
-}  // namespace dovrel
+}  // namespace game

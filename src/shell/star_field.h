@@ -8,7 +8,7 @@
 
 #include "platform/random.h"
 
-namespace dovrel {
+namespace game {
 
 struct StarField {
   static constexpr int kStars = 30;
@@ -45,4 +45,4 @@ struct StarField {
 // 0..limit, which means the star starts again.
 std::optional<int> flyOut(int v, int centre, int limit);
 
-}  // namespace dovrel
+}  // namespace game

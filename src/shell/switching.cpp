@@ -4,7 +4,7 @@
 #include "platform/runtime.h"
 #include "shell/module.h"
 
-namespace dovrel {
+namespace game {
 
 void openWindow(plat::Runtime& rt, const std::string& target) {
   if (plat::Form* f = rt.findForm(target)) f->show();
@@ -40,4 +40,4 @@ void showhelp(plat::Runtime& rt) {
 
 void exitProgram(plat::Runtime& rt) { rt.endProgram(); }
 
-}  // namespace dovrel
+}  // namespace game

@@ -5,7 +5,7 @@
 
 #include "platform/form.h"
 
-namespace dovrel {
+namespace game {
 
 // The windows by name, so that no board needs to know another's class.
 namespace windows {
@@ -56,4 +56,4 @@ bool startHelpViewer(plat::Runtime& rt);
 // Exit: ends the whole program at once, asking and saving nothing.
 [[noreturn]] void exitProgram(plat::Runtime& rt);
 
-}  // namespace dovrel
+}  // namespace game

@@ -5,7 +5,7 @@
 #include "shell/level_list.h"
 #include "shell/module.h"
 
-namespace dovrel {
+namespace game {
 
 void title::onLoad() {
   // Every step goes on whatever the one before it did.
@@ -99,4 +99,4 @@ void title::offerBook() {
     rt.openDocument(module(rt).progdir + launcher_texts::kBookFile);
 }
 
-}  // namespace dovrel
+}  // namespace game

@@ -6,7 +6,7 @@
 #include "platform/units.h"
 #include "shell/switching.h"
 
-namespace dovrel {
+namespace game {
 
 class title : public plat::Form {
  public:
@@ -43,4 +43,4 @@ class title : public plat::Form {
   plat::Colour hovercolor = kBackColour;
 };
 
-}  // namespace dovrel
+}  // namespace game

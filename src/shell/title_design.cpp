@@ -8,7 +8,7 @@
 #include "shell/title.h"
 #include "shell/title_drawing.h"
 
-namespace dovrel {
+namespace game {
 
 using namespace plat::colours;
 
@@ -130,4 +130,4 @@ void title::buildSplash() {
                                                .autoSize = true});
 }
 
-}  // namespace dovrel
+}  // namespace game

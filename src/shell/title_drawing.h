@@ -5,7 +5,7 @@
 #include "platform/colours.h"
 #include "platform/units.h"
 
-namespace dovrel::title_drawing {
+namespace game::title_drawing {
 
 using namespace plat::colours;
 
@@ -59,4 +59,4 @@ inline constexpr DrawnLine kRightTriangle[] = {
     {"Line3", 5, 5220, 2520, 5940, 1800, 1, kBlack},
 };
 
-}  // namespace dovrel::title_drawing
+}  // namespace game::title_drawing

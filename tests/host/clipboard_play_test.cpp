@@ -18,7 +18,7 @@
 #include "shell/switching.h"
 #include "virtual_display.h"
 
-using namespace dovrel;
+using namespace game;
 
 namespace {
 
@@ -30,9 +30,9 @@ struct ClipboardPlay : ::testing::Test {
   squared::dovrel* board = nullptr;
 
   void SetUp() override {
-    if (!dovrel::testing::display().running())
-      GTEST_SKIP() << "no X server could be started (" << dovrel::testing::display().reason() << "): clipboard play on the real host is not tested";
-    if (!dovrel::testing::onPath("xclip")) GTEST_SKIP() << "xclip is not installed: clipboard play on the real host is not tested";
+    if (!game::testing::display().running())
+      GTEST_SKIP() << "no X server could be started (" << game::testing::display().reason() << "): clipboard play on the real host is not tested";
+    if (!game::testing::onPath("xclip")) GTEST_SKIP() << "xclip is not installed: clipboard play on the real host is not tested";
     host = std::make_unique<plat::qt::QtHost>(argc, argv);
     registerWindows(host->runtime());
     host->runtime().invoke([this] {

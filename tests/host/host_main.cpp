@@ -8,7 +8,7 @@
 
 #include "virtual_display.h"
 
-namespace dovrel::testing {
+namespace game::testing {
 
 namespace {
 std::unique_ptr<VirtualDisplay> theDisplay;
@@ -16,16 +16,16 @@ std::unique_ptr<VirtualDisplay> theDisplay;
 
 VirtualDisplay& display() { return *theDisplay; }
 
-}  // namespace dovrel::testing
+}  // namespace game::testing
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  dovrel::testing::theDisplay = std::make_unique<dovrel::testing::VirtualDisplay>();
-  if (dovrel::testing::display().running()) {
-    setenv("DISPLAY", dovrel::testing::display().name().c_str(), 1);
+  game::testing::theDisplay = std::make_unique<game::testing::VirtualDisplay>();
+  if (game::testing::display().running()) {
+    setenv("DISPLAY", game::testing::display().name().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
   }
   const int result = RUN_ALL_TESTS();
-  dovrel::testing::theDisplay.reset();
+  game::testing::theDisplay.reset();
   return result;
 }

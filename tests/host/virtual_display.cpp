@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace dovrel::testing {
+namespace game::testing {
 
 bool onPath(const std::string& program) {
   const char* path = std::getenv("PATH");
@@ -75,4 +75,4 @@ VirtualDisplay::~VirtualDisplay() {
   waitpid(pid_, nullptr, 0);
 }
 
-}  // namespace dovrel::testing
+}  // namespace game::testing

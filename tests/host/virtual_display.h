@@ -5,7 +5,7 @@
 
 #include <sys/types.h>
 
-namespace dovrel::testing {
+namespace game::testing {
 
 class VirtualDisplay {
  public:
@@ -32,4 +32,4 @@ VirtualDisplay& display();
 // Whether a program is on the PATH.
 bool onPath(const std::string& program);
 
-}  // namespace dovrel::testing
+}  // namespace game::testing

@@ -18,7 +18,7 @@
 #include "support/scripted_form.h"
 
 using namespace plat;
-using dovrel::testing::ScriptedForm;
+using game::testing::ScriptedForm;
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "support/scripted_form.h"
 
 using namespace plat;
-using dovrel::testing::GameHarness;
-using dovrel::testing::ScriptedForm;
+using game::testing::GameHarness;
+using game::testing::ScriptedForm;
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "support/game_harness.h"
 
 using namespace plat;
-using dovrel::AboutBox;
-using dovrel::flyOut;
-using dovrel::StarField;
-using dovrel::testing::GameHarness;
+using game::AboutBox;
+using game::flyOut;
+using game::StarField;
+using game::testing::GameHarness;
 
 namespace {
 
@@ -110,8 +110,8 @@ struct About : ::testing::Test {
   AboutBox* box = nullptr;
 
   void SetUp() override {
-    h.run([&] { dovrel::showabout(h.rt(), dovrel::about::kSquared); });
-    box = &h.rt().form<AboutBox>(dovrel::windows::kAboutBox);
+    h.run([&] { game::showabout(h.rt(), game::about::kSquared); });
+    box = &h.rt().form<AboutBox>(game::windows::kAboutBox);
   }
   StarField& stars() { return box->stars(); }
   // Parks every star but the first on the centre point, where stars stand
@@ -153,7 +153,7 @@ struct About : ::testing::Test {
 
 TEST_F(About, OpensCentredWithItsTitleShownAndThirtyStarsInTheField) {
   EXPECT_TRUE(box->visible());
-  EXPECT_EQ(box->caption(), dovrel::about::kSquared);
+  EXPECT_EQ(box->caption(), game::about::kSquared);
   EXPECT_EQ(box->clientSize(), (Size{5925, 2700}));
   EXPECT_EQ(box->left(), (h.screen.width - box->width()) / 2);
   EXPECT_EQ(box->top(), (h.screen.height - box->height()) / 2);
@@ -254,7 +254,7 @@ TEST_F(About, TheFirstTickErasesNothingWhereNothingWasDrawn) {
   // A fresh box: its stars have not been drawn, even where they stand on text.
   h.run([&] {
     box->unload();
-    dovrel::showabout(h.rt(), dovrel::about::kWall);
+    game::showabout(h.rt(), game::about::kWall);
   });
   parkOthers();
   const Point letter = findColour(box->get<Label>("Label15", 1), 0x00FF0000);
@@ -268,7 +268,7 @@ TEST_F(About, EachOpeningPlacesNewStars) {
   h.scriptRandom(std::vector<double>(60, 0.5));
   h.run([&] {
     box->unload();
-    dovrel::showabout(h.rt(), dovrel::about::kWall);
+    game::showabout(h.rt(), game::about::kWall);
   });
   for (int i = 1; i <= StarField::kStars; ++i) {
     EXPECT_EQ(stars().stary[i], 1301);
@@ -307,13 +307,13 @@ TEST_F(About, PressingALinkOpensItsPageAndTheOtherLinesOpenNothing) {
   h.mouseDown(*box, web.x, web.y, kRightButton);
   h.mouseUp(*box, web.x, web.y, kRightButton);
   EXPECT_EQ(h.documents,
-            (std::vector<std::string>{dovrel::about_settings::kDesignerPage, dovrel::about_settings::kMakerPage}));
-  EXPECT_EQ(box->get<Label>("able").caption(), std::string("(") + dovrel::about_settings::kDesignerPage + ")");
-  EXPECT_EQ(box->get<Label>("label7", 7).caption(), std::string("web site: ") + dovrel::about_settings::kMakerPage);
+            (std::vector<std::string>{game::about_settings::kDesignerPage, game::about_settings::kMakerPage}));
+  EXPECT_EQ(box->get<Label>("able").caption(), std::string("(") + game::about_settings::kDesignerPage + ")");
+  EXPECT_EQ(box->get<Label>("label7", 7).caption(), std::string("web site: ") + game::about_settings::kMakerPage);
 }
 
 TEST_F(About, ViewHelpStartsTheViewerAndReportsNothingWhenItCannot) {
-  dovrel::module(h.rt()).progdir = "/opt/dovrel";
+  game::module(h.rt()).progdir = "/opt/dovrel";
   h.programsStart = false;
   h.click(box->get<CommandButton>("Command1"));
   ASSERT_EQ(h.programs.size(), 1u);
@@ -333,7 +333,7 @@ TEST_F(About, EveryRepaintGivesTheFocusToViewHelp) {
   EXPECT_EQ(box->focused(), &help);
   h.run([&] { box->setFocus(box->get<CommandButton>("Cmd_OK")); });
   EXPECT_EQ(box->focused(), &box->get<CommandButton>("Cmd_OK"));
-  h.run([&] { dovrel::showabout(h.rt(), dovrel::about::kDuderi); });  // brought to the front: repainted
+  h.run([&] { game::showabout(h.rt(), game::about::kDuderi); });  // brought to the front: repainted
   EXPECT_EQ(box->focused(), &help);
 }
 

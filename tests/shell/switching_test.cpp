@@ -12,11 +12,11 @@
 #include "support/scripted_form.h"
 
 using namespace plat;
-using dovrel::AboutBox;
-using dovrel::testing::GameHarness;
-using dovrel::testing::ScriptedForm;
-namespace windows = dovrel::windows;
-namespace about = dovrel::about;
+using game::AboutBox;
+using game::testing::GameHarness;
+using game::testing::ScriptedForm;
+namespace windows = game::windows;
+namespace about = game::about;
 
 namespace {
 
@@ -41,7 +41,7 @@ struct Shell : ::testing::Test {
 
 TEST_F(Shell, SwitchingClosesTheBoardThenOpensTheOtherAfresh) {
   Form& squared = h.open(windows::kSquared);
-  h.run([&] { dovrel::switchto(squared, windows::kDazuridu); });
+  h.run([&] { game::switchto(squared, windows::kDazuridu); });
   EXPECT_EQ(log, (std::vector<std::string>{"load dovrel", "unload dovrel", "load Form1"}));
   EXPECT_FALSE(squared.loaded());
   EXPECT_TRUE(board(windows::kDazuridu).visible());
@@ -51,7 +51,7 @@ TEST_F(Shell, SwitchingClosesTheBoardThenOpensTheOtherAfresh) {
 TEST_F(Shell, SwitchingToItselfRestartsTheBoardThroughItsLoad) {
   Form& squared = h.open(windows::kSquared);
   const int generation = squared.generation();
-  h.run([&] { dovrel::switchto(squared, windows::kSquared); });
+  h.run([&] { game::switchto(squared, windows::kSquared); });
   EXPECT_EQ(log, (std::vector<std::string>{"load dovrel", "unload dovrel", "load dovrel"}));
   EXPECT_TRUE(squared.visible());
   EXPECT_EQ(squared.generation(), generation + 1);
@@ -60,7 +60,7 @@ TEST_F(Shell, SwitchingToItselfRestartsTheBoardThroughItsLoad) {
 
 TEST_F(Shell, SwitchingToABoardNotYetInTheGameKeepsTheBoardOpen) {
   Form& squared = h.open(windows::kSquared);
-  h.run([&] { dovrel::switchto(squared, windows::kDuderi); });
+  h.run([&] { game::switchto(squared, windows::kDuderi); });
   EXPECT_TRUE(squared.visible());
   EXPECT_EQ(log, std::vector<std::string>{"load dovrel"});
   EXPECT_FALSE(h.ended());
@@ -69,22 +69,22 @@ TEST_F(Shell, SwitchingToABoardNotYetInTheGameKeepsTheBoardOpen) {
 TEST_F(Shell, TheAboutBoxIsCreatedRecaptionedAndOutlivesTheBoardThatShowedIt) {
   Form& squared = h.open(windows::kSquared);
   EXPECT_FALSE(box().loaded());
-  h.run([&] { dovrel::showabout(h.rt(), about::kSquared); });
+  h.run([&] { game::showabout(h.rt(), about::kSquared); });
   ASSERT_TRUE(box().visible());
   EXPECT_EQ(box().caption(), about::kSquared);
   EXPECT_TRUE(squared.visible());  // the board stays usable beside it
 
   const int generation = box().generation();
   const auto starsBefore = box().stars().starx;
-  h.run([&] { dovrel::showabout(h.rt(), about::kSquared); });  // the board's other About item
+  h.run([&] { game::showabout(h.rt(), about::kSquared); });  // the board's other About item
   EXPECT_EQ(box().caption(), about::kSquared);
   EXPECT_EQ(box().generation(), generation);
 
-  h.run([&] { dovrel::switchto(squared, windows::kDazuridu); });
+  h.run([&] { game::switchto(squared, windows::kDazuridu); });
   EXPECT_TRUE(box().visible());
   EXPECT_EQ(box().caption(), about::kSquared);
 
-  h.run([&] { dovrel::showabout(h.rt(), about::kDazuridu); });
+  h.run([&] { game::showabout(h.rt(), about::kDazuridu); });
   EXPECT_EQ(box().caption(), about::kDazuridu);
   EXPECT_EQ(box().generation(), generation);  // not reloaded: the stars fly on
   EXPECT_EQ(box().stars().starx, starsBefore);
@@ -93,7 +93,7 @@ TEST_F(Shell, TheAboutBoxIsCreatedRecaptionedAndOutlivesTheBoardThatShowedIt) {
 
 TEST_F(Shell, TheAboutBoxKeepsTheProgramRunningAfterTheLastBoardCloses) {
   Form& squared = h.open(windows::kSquared);
-  h.run([&] { dovrel::showabout(h.rt(), about::kSquared); });
+  h.run([&] { game::showabout(h.rt(), about::kSquared); });
   h.closeBox(squared);
   EXPECT_FALSE(h.ended());
   h.closeBox(box());
@@ -101,9 +101,9 @@ TEST_F(Shell, TheAboutBoxKeepsTheProgramRunningAfterTheLastBoardCloses) {
 }
 
 TEST_F(Shell, HelpStartsTheViewerWithTheHelpFileAsItsOneArgument) {
-  dovrel::module(h.rt()).progdir = "/home/player/dovrel";
+  game::module(h.rt()).progdir = "/home/player/dovrel";
   h.open(windows::kSquared);
-  h.run([&] { dovrel::showhelp(h.rt()); });
+  h.run([&] { game::showhelp(h.rt()); });
   ASSERT_EQ(h.programs.size(), 1u);
   EXPECT_EQ(h.programs[0].program, "winhlp32");
   EXPECT_EQ(h.programs[0].args, std::vector<std::string>{"/home/player/dovrel/dovrel.hlp"});
@@ -127,10 +127,10 @@ TEST_F(Shell, AViewerThatCannotStartIsReportedInTwoBoxes) {
     GameHarness g;
     g.programsStart = false;
     g.currentDir = "/home/player/elsewhere";
-    dovrel::module(g.rt()).progdir = c.progdir;
+    game::module(g.rt()).progdir = c.progdir;
     g.expectBox("/home/player/elsewhere");
     g.expectBox(c.second);
-    g.run([&] { dovrel::showhelp(g.rt()); });
+    g.run([&] { game::showhelp(g.rt()); });
     ASSERT_EQ(g.programs.size(), 1u);
     EXPECT_EQ(g.programs[0].args, std::vector<std::string>{c.argument});
     ASSERT_EQ(g.boxes().size(), 2u);
@@ -145,8 +145,8 @@ TEST_F(Shell, AViewerThatCannotStartIsReportedInTwoBoxes) {
 
 TEST_F(Shell, ExitClosesEveryWindowTheAboutBoxIncludedAndRunsNoCloseRoutine) {
   Form& squared = h.open(windows::kSquared);
-  h.run([&] { dovrel::showabout(h.rt(), about::kSquared); });
-  h.run([&] { dovrel::exitProgram(h.rt()); });
+  h.run([&] { game::showabout(h.rt(), about::kSquared); });
+  h.run([&] { game::exitProgram(h.rt()); });
   EXPECT_TRUE(h.ended());
   EXPECT_FALSE(squared.loaded());
   EXPECT_FALSE(box().loaded());

@@ -9,7 +9,7 @@
 
 namespace {
 
-using dovrel::title_drawing::DrawnLine;
+using game::title_drawing::DrawnLine;
 
 // Every corner of a closed outline is the end of exactly two of its lines.
 template <std::size_t N>
@@ -24,20 +24,20 @@ void expectClosedOutline(const DrawnLine (&lines)[N]) {
 }
 
 TEST(SplashDrawing, TheHexagonAndBothTrianglesAreClosed) {
-  expectClosedOutline(dovrel::title_drawing::kHexagon);
-  expectClosedOutline(dovrel::title_drawing::kLeftTriangle);
-  expectClosedOutline(dovrel::title_drawing::kRightTriangle);
+  expectClosedOutline(game::title_drawing::kHexagon);
+  expectClosedOutline(game::title_drawing::kLeftTriangle);
+  expectClosedOutline(game::title_drawing::kRightTriangle);
 }
 
 TEST(SplashDrawing, TheTrianglesPointAwayFromTheHexagonsMiddle) {
   // The left one's apex lies left of its upright side, the right one's right.
-  EXPECT_LT(dovrel::title_drawing::kLeftTriangle[0].x1, dovrel::title_drawing::kLeftTriangle[2].x1);
-  EXPECT_GT(dovrel::title_drawing::kRightTriangle[1].x1, dovrel::title_drawing::kRightTriangle[0].x1);
+  EXPECT_LT(game::title_drawing::kLeftTriangle[0].x1, game::title_drawing::kLeftTriangle[2].x1);
+  EXPECT_GT(game::title_drawing::kRightTriangle[1].x1, game::title_drawing::kRightTriangle[0].x1);
 }
 
 TEST(LevelList, EveryEntryLiesInsideTheLauncherPanel) {
   constexpr int kPanelWidth = 7095, kPanelHeight = 5055;
-  for (const auto& e : dovrel::kLevelList) {
+  for (const auto& e : game::kLevelList) {
     SCOPED_TRACE(e.caption);
     EXPECT_GE(e.place.left, 0);
     EXPECT_GE(e.place.top, 0);
@@ -47,14 +47,14 @@ TEST(LevelList, EveryEntryLiesInsideTheLauncherPanel) {
 }
 
 TEST(LevelList, OnlyLaunchingEntriesNameABoardAndOnlyWallEntriesALevel) {
-  for (const auto& e : dovrel::kLevelList) {
+  for (const auto& e : game::kLevelList) {
     SCOPED_TRACE(e.caption);
-    EXPECT_EQ(e.target != nullptr, e.role == dovrel::EntryRole::Launch);
+    EXPECT_EQ(e.target != nullptr, e.role == game::EntryRole::Launch);
     if (e.wallboard != 0) {
-      EXPECT_STREQ(e.target, dovrel::windows::kWall);
+      EXPECT_STREQ(e.target, game::windows::kWall);
     }
     if (e.veziduzodo) {
-      EXPECT_STREQ(e.target, dovrel::windows::kDazuridu);
+      EXPECT_STREQ(e.target, game::windows::kDazuridu);
     }
   }
 }

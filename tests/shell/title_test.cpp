@@ -16,11 +16,11 @@
 #include "support/scripted_form.h"
 
 using namespace plat;
-using dovrel::module;
-using dovrel::title;
-using dovrel::testing::GameHarness;
-using dovrel::testing::ScriptedForm;
-namespace windows = dovrel::windows;
+using game::module;
+using game::title;
+using game::testing::GameHarness;
+using game::testing::ScriptedForm;
+namespace windows = game::windows;
 
 namespace {
 
@@ -178,7 +178,7 @@ TEST_F(StartUp, EnterOnTheLauncherOpensTheSquaredBoardWhereverTheFocusIs) {
 struct StartUpAlone : ::testing::Test {
   plat::testing::Harness h;
   StartUpAlone() {
-    h.setRenderer(&dovrel::testing::sharedRenderer());
+    h.setRenderer(&game::testing::sharedRenderer());
     h.rt().registerForm<title>(windows::kTitle);
   }
   title& startLauncher() {
@@ -251,7 +251,7 @@ TEST_F(StartUp, EachEntryOpensItsBoardWithItsRequest) {
       {18, windows::kBeyondVeziduzodo, {}, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("entry " + std::to_string(c.index) + " " + dovrel::kLevelList[c.index].caption);
+    SCOPED_TRACE("entry " + std::to_string(c.index) + " " + game::kLevelList[c.index].caption);
     Rig s;
     s.standInForEveryBoard();
     title& t = s.startLauncher();
@@ -259,7 +259,7 @@ TEST_F(StartUp, EachEntryOpensItsBoardWithItsRequest) {
     if (!c.opens) {
       EXPECT_TRUE(s.openings.empty());
       EXPECT_TRUE(t.loaded());
-      EXPECT_EQ(s.entry(t, c.index).foreColor(), dovrel::kLevelList[c.index].colour);
+      EXPECT_EQ(s.entry(t, c.index).foreColor(), game::kLevelList[c.index].colour);
       continue;
     }
     ASSERT_EQ(s.openings.size(), 1u);
@@ -307,7 +307,7 @@ TEST_F(StartUp, TheLevelListShowsItsCaptionsAsWritten) {
   EXPECT_EQ(entry(t, 12).align(), Align::Centre);
   EXPECT_TRUE(entry(t, 14).font().underline);
   EXPECT_EQ(entry(t, 14).font().size, 24);
-  for (int i = 0; i < dovrel::kLevelCount; ++i) {
+  for (int i = 0; i < game::kLevelCount; ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(entry(t, i).transparent());
     EXPECT_TRUE(entry(t, i).font().bold);

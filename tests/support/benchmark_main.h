@@ -7,7 +7,7 @@
 
 #include "platform/qt/qt_app.h"
 
-namespace dovrel::testing {
+namespace game::testing {
 
 inline int runBenchmarks(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -18,4 +18,4 @@ inline int runBenchmarks(int argc, char** argv) {
   return 0;
 }
 
-}  // namespace dovrel::testing
+}  // namespace game::testing

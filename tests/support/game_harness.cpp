@@ -1,10 +1,10 @@
 #include "support/game_harness.h"
 
-namespace dovrel::testing {
+namespace game::testing {
 
 plat::qt::QtRenderer& sharedRenderer() {
   static plat::qt::QtRenderer renderer;
   return renderer;
 }
 
-}  // namespace dovrel::testing
+}  // namespace game::testing

@@ -5,7 +5,7 @@
 #include "platform/qt/qt_renderer.h"
 #include "platform/testing/harness.h"
 
-namespace dovrel::testing {
+namespace game::testing {
 
 plat::qt::QtRenderer& sharedRenderer();
 
@@ -17,4 +17,4 @@ class GameHarness : public plat::testing::Harness {
   }
 };
 
-}  // namespace dovrel::testing
+}  // namespace game::testing

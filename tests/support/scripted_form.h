@@ -7,7 +7,7 @@
 
 #include "platform/runtime.h"
 
-namespace dovrel::testing {
+namespace game::testing {
 
 class ScriptedForm : public plat::Form {
  public:
@@ -46,4 +46,4 @@ class ScriptedForm : public plat::Form {
   Step design_;
 };
 
-}  // namespace dovrel::testing
+}  // namespace game::testing

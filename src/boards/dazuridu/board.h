@@ -12,7 +12,7 @@
 // drawn copies of one seam, each the other's twin.
 #include <array>
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 inline constexpr int kLines = 60;
 inline constexpr int kSquares = 25;
@@ -78,4 +78,4 @@ class FaceEdges {
 
 inline constexpr FaceEdges kFaceEdges{};
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

@@ -2,7 +2,7 @@
 
 #include "boards/dazuridu/board.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 namespace {
 
@@ -26,4 +26,4 @@ LineCells linecells(int line) {
   return {cell(p.gridLine - 1, p.along + 1), cell(p.gridLine, p.along + 1)};
 }
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

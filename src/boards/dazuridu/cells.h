@@ -5,7 +5,7 @@
 // the cell beyond it ("A-5" to "A-1"), on both levels.
 #include <string>
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 struct LineCells {
   std::string from;
@@ -14,4 +14,4 @@ struct LineCells {
 
 LineCells linecells(int line);
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

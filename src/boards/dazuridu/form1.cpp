@@ -4,7 +4,7 @@
 
 #include "shell/module.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 void Form1::start() { faceedges_ = kFaceEdges; }
 
@@ -64,4 +64,4 @@ void Form1::displayItem(int index) {
 
 void Form1::hideMoves() { movesPanel_->setVisible(false); }
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

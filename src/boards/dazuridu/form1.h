@@ -27,7 +27,7 @@
 #include "platform/form.h"
 #include "platform/runtime.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 struct RefereeMember;
 
@@ -142,4 +142,4 @@ class Form1 : public plat::Form {
   plat::Timer* clock_ = nullptr;                 // Timer1
 };
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

@@ -10,7 +10,7 @@
 #include "platform/colours.h"
 #include "shell/switching.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 using namespace plat::colours;
 
@@ -268,4 +268,4 @@ void Form1::attachHandlers() {
   for (int i : {1, 2, 4}) menu("dm", i).onClick = [this, i] { displayItem(i); };
 }
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

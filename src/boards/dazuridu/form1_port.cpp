@@ -4,7 +4,7 @@
 #include "boards/dazuridu/form1.h"
 #include "boards/dazuridu/profile.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 const rules::BoardProfile& Form1Port::profile() const { return dazuriduProfile(); }
 rules::GameState& Form1Port::game() { return w_.game_; }
@@ -51,4 +51,4 @@ void Form1Port::computerLineShown(int line) {
 // The computer's move is named as a human claim is.
 void Form1Port::nameComputerMove(int line) { w_.nameMove(line); }
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

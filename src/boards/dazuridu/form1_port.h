@@ -5,7 +5,7 @@
 // computer's seam line on Veziduzodo.
 #include "boards/rules/board.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 class Form1;
 
@@ -48,4 +48,4 @@ class Form1Port : public rules::Board {
   Form1& w_;
 };
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 namespace {
 
@@ -29,4 +29,4 @@ plat::Rect squareMarker(int square) {
   return {1320 + kSquareWidth * columnOfSquare(square), 1200 + kSquareHeight * rowOfSquare(square), 615, 495};
 }
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

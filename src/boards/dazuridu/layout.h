@@ -4,7 +4,7 @@
 #include "boards/dazuridu/board.h"
 #include "platform/units.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 inline constexpr plat::Twips kBoardLeft = 960;
 inline constexpr plat::Twips kBoardTop = 720;
@@ -30,4 +30,4 @@ plat::Rect lineZone(int line);
 // The square's marker and, in the same place, its click zone.
 plat::Rect squareMarker(int square);
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

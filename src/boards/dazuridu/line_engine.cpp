@@ -3,7 +3,7 @@
 #include "boards/dazuridu/form1.h"
 #include "boards/rules/engine.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 void Form1::checkwins() { rules::checkwins(port_); }
 
@@ -15,4 +15,4 @@ void Form1::armClock() {
 
 void Form1::clockTick() { rules::clockTick(port_); }
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

@@ -4,7 +4,7 @@
 #include "boards/dazuridu/form1.h"
 #include "boards/rules/engine.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 void Form1::lineClick(int line) {
   if (game_.lineowner[line] != rules::kFree) {
@@ -41,4 +41,4 @@ void Form1::nameMove(int line) {
   lastMove_->setCaption(rules::lastmove(cells.from, cells.to));
 }
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

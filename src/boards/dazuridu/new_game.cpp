@@ -5,7 +5,7 @@
 #include "platform/colours.h"
 #include "shell/module.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 using namespace plat::colours;
 
@@ -104,4 +104,4 @@ void Form1::toggleLevel() {
   module(runtime()).bubbleflag = toTorus ? 0 : -1;
 }
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

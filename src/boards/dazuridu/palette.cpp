@@ -4,7 +4,7 @@
 
 #include "platform/colours.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 using namespace plat::colours;
 
@@ -24,4 +24,4 @@ constexpr std::array<plat::Colour, 30> kPalette = {
 
 plat::Colour designColour(int line) { return kPalette[(line - 1) % 30]; }
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

@@ -3,7 +3,7 @@
 #include "boards/dazuridu/board.h"
 #include "boards/dazuridu/form1.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 namespace {
 
@@ -38,4 +38,4 @@ const rules::BoardProfile& dazuriduProfile() {
   return profile;
 }
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

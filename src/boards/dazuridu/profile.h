@@ -2,8 +2,8 @@
 // The 2D board's values for the shared rules of the line games.
 #include "boards/rules/profile.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 const rules::BoardProfile& dazuriduProfile();
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

@@ -4,7 +4,7 @@
 // to the referee of its game.
 #include "boards/dazuridu/form1.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 std::vector<int> Form1::squareSet(int square) const {
   switch (state_.gamemode) {
@@ -69,4 +69,4 @@ void Form1::compmovess(int egg) {
   checkssmoves();
 }
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

@@ -9,7 +9,7 @@
 #include "boards/rules/engine.h"
 #include "platform/colours.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 using namespace plat::colours;
 
@@ -145,4 +145,4 @@ void Form1::referee(const RefereeMember& member) {
   armClock();
 }
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

@@ -4,7 +4,7 @@
 
 #include "boards/dazuridu/board.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 namespace {
 
@@ -61,4 +61,4 @@ std::vector<int> superSmashSet(int square, Level level) {
   return onLevel(std::move(lines), level);
 }
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

@@ -8,7 +8,7 @@
 // reaches across the seams, rows and columns counted modulo 5.
 #include <vector>
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 enum class Level { Dazuridu, Veziduzodo };
 
@@ -16,4 +16,4 @@ std::vector<int> smashSet(int square, Level level);
 std::vector<int> ribbonSet(int square, Level level);
 std::vector<int> superSmashSet(int square, Level level);
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

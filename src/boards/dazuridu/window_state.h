@@ -5,7 +5,7 @@
 
 #include "boards/dazuridu/board.h"
 
-namespace dovrel::dazuridu {
+namespace game::dazuridu {
 
 // Game modes, the index of the checked Games Menu item.
 enum GameMode { kNurel = 0, kTworel = 1, kSmash = 2, kSuperSmash = 3, kRibbonSmash = 4 };
@@ -22,4 +22,4 @@ struct WindowState {
   int games = 0;
 };
 
-}  // namespace dovrel::dazuridu
+}  // namespace game::dazuridu

@@ -19,7 +19,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 class Board {
  public:
@@ -104,4 +104,4 @@ class Board {
   virtual void showTotals() {}
 };
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

@@ -8,7 +8,7 @@
 #include "boards/rules/sudden_death.h"
 #include "platform/runtime.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 namespace {
 
@@ -105,4 +105,4 @@ Reply compline(Board& b, int freeBefore) {
   return Reply::Plain;
 }
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

@@ -9,7 +9,7 @@
 #include "boards/rules/profile.h"
 #include "platform/random.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 class Board;
 
@@ -47,4 +47,4 @@ enum class Reply { Capture, Plain };
 // another pass.
 Reply compline(Board& b, int freeBefore);
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace dovrel::rules {
+namespace game::rules {
 
 void recount(GameState& g, const BoardProfile& p, int mode, int countOwner) {
   std::fill(g.boxcount.begin(), g.boxcount.end(), 0);
@@ -37,4 +37,4 @@ void recordClaim(GameState& g, const BoardProfile& p, int mode, int line, int ow
   for (auto [slot, box] : p.boxesFor(mode).slotsOf(line)) grid(slot, box) = owner;
 }
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

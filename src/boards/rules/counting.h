@@ -6,7 +6,7 @@
 #include "boards/rules/game_state.h"
 #include "boards/rules/profile.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 // Counts the slots of any owner (Nurel, Dovrel, the computer).
 inline constexpr int kAnyOwner = -1;
@@ -27,4 +27,4 @@ int freeLines(const GameState& g);
 // is not touched.
 void recordClaim(GameState& g, const BoardProfile& p, int mode, int line, int owner);
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

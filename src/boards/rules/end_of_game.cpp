@@ -5,7 +5,7 @@
 #include "boards/rules/status_texts.h"
 #include "platform/runtime.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 std::string winnerOf(long blue, long red) {
   if (red < blue) return "Blue";
@@ -43,4 +43,4 @@ void endOfGame(Board& b) {
   b.newGame();
 }
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

@@ -3,7 +3,7 @@
 // running totals (`runtotals`).
 #include <string>
 
-namespace dovrel::rules {
+namespace game::rules {
 
 class Board;
 
@@ -25,4 +25,4 @@ std::string subtotalline(const std::string& leader, long blueTotal, long redTota
 // list, adds the scores to the running totals and starts a new game.
 void endOfGame(Board& b);
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

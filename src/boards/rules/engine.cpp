@@ -2,7 +2,7 @@
 
 #include "platform/runtime.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 namespace {
 
@@ -146,4 +146,4 @@ void menuunlock(Board& b) {
 
 void addToCaption(plat::Label& label, long n) { label.setCaption(std::to_string(captionNumber(label.caption()) + n)); }
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

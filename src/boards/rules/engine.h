@@ -29,7 +29,7 @@
 #include "boards/rules/status_texts.h"
 #include "boards/rules/sudden_death.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 // The after-move engine: locks the menus, stops the clock, and runs passes
 // (count, score, status, flash, moves left, end test, the computer's reply)
@@ -58,4 +58,4 @@ void menuunlock(Board& b);
 // Adds n to a score, points or total label that holds a whole number.
 void addToCaption(plat::Label& label, long n);
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

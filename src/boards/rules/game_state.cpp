@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace dovrel::rules {
+namespace game::rules {
 
 GameState::GameState(const BoardProfile& p)
     : lineowner(static_cast<std::size_t>(p.lines + 1), kFree),
@@ -18,4 +18,4 @@ void GameState::clearClaims() {
   std::fill(boxdone.begin(), boxdone.end(), 0);
 }
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

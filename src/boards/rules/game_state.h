@@ -8,7 +8,7 @@
 #include "boards/rules/slot_table.h"
 #include "platform/units.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 struct GameState {
   explicit GameState(const BoardProfile& profile);
@@ -34,4 +34,4 @@ struct GameState {
   void clearClaims();
 };
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

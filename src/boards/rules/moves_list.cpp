@@ -2,7 +2,7 @@
 
 #include "boards/rules/sides.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 std::string lastmove(const std::string& from, const std::string& to) { return from + " to " + to; }
 
@@ -16,4 +16,4 @@ void appendMove(plat::ListBox& list, const std::string& lastmoveText, int owner)
   list.addItem(moveline(list.listCount(), lastmoveText, owner));
 }
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

@@ -5,7 +5,7 @@
 
 #include "platform/controls.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 // from & " to " & to
 std::string lastmove(const std::string& from, const std::string& to);
@@ -20,4 +20,4 @@ std::string moveline(int entriesBefore, const std::string& lastmoveText, int own
 // Appends a moveline to the end of the list.
 void appendMove(plat::ListBox& list, const std::string& lastmoveText, int owner);
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

@@ -8,7 +8,7 @@
 #include "boards/rules/slot_table.h"
 #include "platform/units.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 // How one completed box blinks: `blinks` times on for onMs, then off; offMs
 // passes after every off but the last, and after the last one too when
@@ -70,4 +70,4 @@ struct BoardProfile {
   const FlashPlan& flashFor(int mode) const { return mode == kDovrel && hasCubes() ? cubeFlash : squareFlash; }
 };
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-namespace dovrel::rules {
+namespace game::rules {
 
 namespace {
 
@@ -29,4 +29,4 @@ int readScoreFile(const std::string& nativePath, HighScores& list) {
   return n;
 }
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

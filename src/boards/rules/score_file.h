@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-namespace dovrel::rules {
+namespace game::rules {
 
 inline constexpr int kScoreEntries = 5;
 inline constexpr const char* kScoreFileName = "scores.hi";
@@ -21,4 +21,4 @@ struct HighScores {
 // or read leaves the list as it was and gives 0.
 int readScoreFile(const std::string& nativePath, HighScores& list);
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

@@ -5,7 +5,7 @@
 
 #include "platform/units.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 // The side to move, as `tomove` holds it: 0 Blue, 1 Red.
 enum class Side { Blue = 0, Red = 1 };
@@ -36,4 +36,4 @@ inline constexpr plat::Colour kGreen = 0x0000FF00;
 constexpr plat::Colour lineColourOf(Side s) { return s == Side::Red ? kRedLine : kBlueLine; }
 constexpr plat::Colour statusColourOf(Side s) { return s == Side::Red ? kRedStatus : kBlueStatus; }
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace dovrel::rules {
+namespace game::rules {
 
 void SlotTable::index() {
   int highest = 0;
@@ -18,4 +18,4 @@ const std::vector<std::pair<int, int>>& SlotTable::slotsOf(int l) const {
   return byLine_[static_cast<std::size_t>(l)];
 }
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace dovrel::rules {
+namespace game::rules {
 
 class SlotTable {
  public:
@@ -54,4 +54,4 @@ class SlotGrid {
   std::vector<int> owners_;
 };
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

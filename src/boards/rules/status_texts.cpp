@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
-namespace dovrel::rules {
+namespace game::rules {
 
 std::string noScoreText(Side toMove) { return std::string("No score    ") + sideName(toMove) + "'s turn."; }
 
@@ -35,4 +35,4 @@ long captionNumber(const std::string& caption) {
   return negative ? -value : value;
 }
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

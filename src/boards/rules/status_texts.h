@@ -5,7 +5,7 @@
 
 #include "boards/rules/sides.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 // "No score    " & side & "'s turn."
 std::string noScoreText(Side toMove);
@@ -20,4 +20,4 @@ long pointsFor(int n);
 // Reads a label's caption as a whole number (anything else counts as 0).
 long captionNumber(const std::string& caption);
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

@@ -3,7 +3,7 @@
 #include "boards/rules/board.h"
 #include "platform/runtime.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 void stopClock(Board& b) { b.clockTimer().setEnabled(false); }
 
@@ -39,4 +39,4 @@ void chooseTimeLimit(Board& b, const plat::ControlArray<plat::MenuItem>& items, 
     stopClock(b);
 }
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

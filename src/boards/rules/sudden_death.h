@@ -8,7 +8,7 @@
 #include "platform/control_array.h"
 #include "platform/menu.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 class Board;
 
@@ -43,4 +43,4 @@ void clockTick(Board& b);
 // follows it.  "No time limit" also stops a running clock.
 void chooseTimeLimit(Board& b, const plat::ControlArray<plat::MenuItem>& items, int index);
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

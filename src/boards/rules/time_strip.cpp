@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace dovrel::rules {
+namespace game::rules {
 
 plat::Picture timeStripPicture() {
   constexpr int kWidth = 246, kHeight = 2;
@@ -17,4 +17,4 @@ plat::Picture timeStripPicture() {
   return img;
 }
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

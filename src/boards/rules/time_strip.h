@@ -3,8 +3,8 @@
 // 246 x 2 pixels running from green through yellow to red.
 #include "platform/image.h"
 
-namespace dovrel::rules {
+namespace game::rules {
 
 plat::Picture timeStripPicture();
 
-}  // namespace dovrel::rules
+}  // namespace game::rules

@@ -4,7 +4,7 @@
 #include "boards/squared/views_design.h"
 #include "boards/squared/window_design.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 void Form3::build() {
   setCaption("");
@@ -31,4 +31,4 @@ void Form3::build() {
 
 void Form3::onLoad() { centreOnScreen(); }
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

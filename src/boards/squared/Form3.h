@@ -3,7 +3,7 @@
 // as the inverse view shows them at load.
 #include "platform/form.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 class Form3 : public plat::Form {
  public:
@@ -17,4 +17,4 @@ class Form3 : public plat::Form {
   void onLoad() override;
 };
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace dovrel::squared {
+namespace game::squared {
 
 const std::array<BoardLine, kLines + 1> linedots = {{
     {"", "", 0},
@@ -137,4 +137,4 @@ LatticePoint latticePoint(const std::string& dotname) {
   return {static_cast<int>(layers.find(dotname[0])), static_cast<int>(columns.find(dotname[2])), dotname[4] - '1'};
 }
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

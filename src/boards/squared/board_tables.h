@@ -11,7 +11,7 @@
 
 #include "platform/units.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 inline constexpr int kLines = 54;
 inline constexpr int kSquares = 36;
@@ -50,4 +50,4 @@ struct LatticePoint {
 };
 LatticePoint latticePoint(const std::string& dotname);
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

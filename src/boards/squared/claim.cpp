@@ -8,7 +8,7 @@
 #include "boards/squared/window_design.h"
 #include "platform/runtime.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 void dovrel::zoneClick(int zone) {
   closeSidePanels();
@@ -67,4 +67,4 @@ void dovrel::explainPlay() {
       "button from within this program to add their moves.");
 }
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

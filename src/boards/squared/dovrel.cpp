@@ -8,7 +8,7 @@
 #include "platform/paths.h"
 #include "platform/runtime.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 dovrel::dovrel(plat::Runtime& rt)
     : Form(rt, "dovrel"), game_(squaredProfile()), port_(std::make_unique<SquaredPort>(*this)) {}
@@ -70,4 +70,4 @@ void dovrel::markmov(int mrk) {
   runtime().clipboardSetText(code.text());
 }
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

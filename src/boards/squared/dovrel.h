@@ -13,7 +13,7 @@
 #include "boards/rules/score_file.h"
 #include "platform/form.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 class SquaredPort;
 
@@ -98,4 +98,4 @@ class dovrel : public plat::Form {
   int gamemode_ = 0;
 };
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

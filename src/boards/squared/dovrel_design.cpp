@@ -10,7 +10,7 @@
 #include "platform/colours.h"
 #include "shell/switching.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 using namespace plat::colours;
 
@@ -251,4 +251,4 @@ void dovrel::buildMenus() {
   addMenu(&rules, "abb", "About...").onClick = [this] { showabout(runtime(), about::kSquared); };
 }
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

@@ -5,7 +5,7 @@
 #include "boards/squared/squared_port.h"
 #include "platform/runtime.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 void dovrel::newGame() {
   get<plat::PictureBox>("Picture3").setVisible(false);
@@ -83,4 +83,4 @@ void dovrel::toggleCheat() {
   if (on) count.setCaption(std::to_string(rules::freeLines(game_)));
 }
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

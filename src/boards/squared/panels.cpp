@@ -3,7 +3,7 @@
 #include "boards/squared/dovrel.h"
 #include "platform/runtime.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 void dovrel::normalSize() {
   setWidth(kWidth);
@@ -61,4 +61,4 @@ void dovrel::toggleCumulative() {
   control("Picture1").setVisible(false);
 }
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

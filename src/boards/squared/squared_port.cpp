@@ -4,7 +4,7 @@
 #include "boards/squared/dovrel.h"
 #include "boards/squared/squared_profile.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 using rules::Side;
 
@@ -98,4 +98,4 @@ void SquaredPort::showTotals() {
   w_.toggleCumulative();
 }
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

@@ -2,7 +2,7 @@
 // The Squared window as the shared rules see it.
 #include "boards/rules/board.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 class dovrel;
 
@@ -56,4 +56,4 @@ class SquaredPort : public rules::Board {
   dovrel& w_;
 };
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

@@ -2,7 +2,7 @@
 
 #include "boards/squared/board_tables.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 const rules::BoardProfile& squaredProfile() {
   static const rules::BoardProfile profile = [] {
@@ -25,4 +25,4 @@ const rules::BoardProfile& squaredProfile() {
   return profile;
 }
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

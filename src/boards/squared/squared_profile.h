@@ -2,8 +2,8 @@
 // The Squared board's values for the shared rules.
 #include "boards/rules/profile.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 const rules::BoardProfile& squaredProfile();
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

@@ -6,7 +6,7 @@
 #include "platform/runtime.h"
 #include "shell/switching.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 void dovrel::anpaint(int ant) {
   plat::Colour c = get<plat::Label>("Label33").foreColor();
@@ -43,4 +43,4 @@ void dovrel::toggleReverse() { viewBoxClicked("Check2", "bN", "Check1"); }
 
 void dovrel::showDiagram() { openWindow(runtime(), "Form3"); }
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

@@ -1,6 +1,6 @@
 #include "boards/squared/views_design.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 const std::array<DotPlace, 27> reverseViewDots = {{
     {"F-L-3", {14880, 9120}},
@@ -237,4 +237,4 @@ const std::array<std::vector<int>, kLines + 1> inverseMap = {{
     {2},  // 54
 }};
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

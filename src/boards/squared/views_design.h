@@ -10,7 +10,7 @@
 #include "boards/squared/window_design.h"
 #include "platform/units.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 // ---- reverse view: `bN(1..54)` join the board lines' dots at these points
 extern const std::array<DotPlace, 27> reverseViewDots;
@@ -48,4 +48,4 @@ extern const std::array<std::vector<int>, kLines + 1> inverseMap;
 // load, moved left and up from their main-view places
 inline constexpr plat::Point kDiagramShift{-960, -720};
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace dovrel::squared {
+namespace game::squared {
 
 const std::array<DotPlace, 27> mainViewDots = {{
     {"F-L-3", {960, 1680}},
@@ -194,4 +194,4 @@ const std::array<int, 90> zoneStacking = [] {
   return order;
 }();
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

@@ -8,7 +8,7 @@
 
 #include "platform/units.h"
 
-namespace dovrel::squared {
+namespace game::squared {
 
 struct DotPlace {
   const char* dot;
@@ -49,4 +49,4 @@ extern const std::array<ClickZone, 90> clickZones;
 // overlap, the higher one takes the click.
 extern const std::array<int, 90> zoneStacking;
 
-}  // namespace dovrel::squared
+}  // namespace game::squared

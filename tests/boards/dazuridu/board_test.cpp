@@ -10,7 +10,7 @@
 #include "boards/dazuridu/layout.h"
 #include "boards/dazuridu/palette.h"
 
-using namespace dovrel::dazuridu;
+using namespace game::dazuridu;
 
 namespace {
 

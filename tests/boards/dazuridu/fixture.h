@@ -10,10 +10,10 @@
 #include "shell/module.h"
 #include "support/game_harness.h"
 
-namespace dovrel::dazuridu::testing {
+namespace game::dazuridu::testing {
 
 struct Board2D : ::testing::Test {
-  dovrel::testing::GameHarness h;
+  game::testing::GameHarness h;
   Form1* f = nullptr;
 
   void SetUp() override { f = &h.open<Form1>("Form1"); }
@@ -80,4 +80,4 @@ struct Board2D : ::testing::Test {
   Module& shellModule() { return module(h.rt()); }
 };
 
-}  // namespace dovrel::dazuridu::testing
+}  // namespace game::dazuridu::testing

@@ -4,7 +4,7 @@
 #include "fixture.h"
 #include "platform/colours.h"
 
-namespace dovrel::dazuridu::testing {
+namespace game::dazuridu::testing {
 
 using namespace plat::colours;
 namespace {
@@ -296,4 +296,4 @@ TEST_F(LineEngine, NoTimeLimitAndTwoPlayersNeverArmTheClock) {
 }
 
 }  // namespace
-}  // namespace dovrel::dazuridu::testing
+}  // namespace game::dazuridu::testing

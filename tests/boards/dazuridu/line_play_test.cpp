@@ -2,7 +2,7 @@
 // refusal of a claimed line.
 #include "fixture.h"
 
-namespace dovrel::dazuridu::testing {
+namespace game::dazuridu::testing {
 namespace {
 
 using LinePlay = Board2D;
@@ -94,4 +94,4 @@ TEST_F(LinePlay, MovesAreNumberedAfreshAfterNew) {
 }
 
 }  // namespace
-}  // namespace dovrel::dazuridu::testing
+}  // namespace game::dazuridu::testing

@@ -2,7 +2,7 @@
 #include "fixture.h"
 #include "support/scripted_form.h"
 
-namespace dovrel::dazuridu::testing {
+namespace game::dazuridu::testing {
 namespace {
 
 using NewGame = Board2D;
@@ -147,7 +147,7 @@ TEST_F(NewGame, AWindowReopenedMidGameStartsAFreshNurelGame) {
   h.expectBox("Invalid move");
   clickSquare(13);
   // Closed by its close box while another window keeps the program running.
-  dovrel::testing::ScriptedForm::registerAs(h.rt(), "keeper", [](dovrel::testing::ScriptedForm&) {});
+  game::testing::ScriptedForm::registerAs(h.rt(), "keeper", [](game::testing::ScriptedForm&) {});
   h.open("keeper");
   h.closeBox(*f);
   ASSERT_FALSE(h.ended());
@@ -167,4 +167,4 @@ TEST_F(NewGame, AWindowReopenedMidGameStartsAFreshNurelGame) {
 }
 
 }  // namespace
-}  // namespace dovrel::dazuridu::testing
+}  // namespace game::dazuridu::testing

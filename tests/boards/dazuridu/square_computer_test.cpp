@@ -3,7 +3,7 @@
 // inside nested moves.
 #include "fixture.h"
 
-namespace dovrel::dazuridu::testing {
+namespace game::dazuridu::testing {
 namespace {
 
 using SquareComputer = Board2D;
@@ -153,4 +153,4 @@ TEST_F(SquareComputer, AGameEndedInsideTheComputersReplyLeavesTheNewGameAlone) {
 }
 
 }  // namespace
-}  // namespace dovrel::dazuridu::testing
+}  // namespace game::dazuridu::testing

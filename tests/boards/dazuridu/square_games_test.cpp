@@ -7,7 +7,7 @@
 #include "fixture.h"
 #include "platform/colours.h"
 
-namespace dovrel::dazuridu::testing {
+namespace game::dazuridu::testing {
 
 using namespace plat::colours;
 namespace {
@@ -185,4 +185,4 @@ TEST_F(SquareGames, TheAutomaticMoveIsPaintedBlackUnderTheSmashCaption) {
 }
 
 }  // namespace
-}  // namespace dovrel::dazuridu::testing
+}  // namespace game::dazuridu::testing

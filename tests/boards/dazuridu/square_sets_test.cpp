@@ -6,7 +6,7 @@
 #include "boards/dazuridu/board.h"
 #include "boards/dazuridu/square_sets.h"
 
-using namespace dovrel::dazuridu;
+using namespace game::dazuridu;
 
 namespace {
 

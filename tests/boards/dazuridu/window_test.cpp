@@ -4,7 +4,7 @@
 #include "platform/colours.h"
 #include "shell/switching.h"
 
-namespace dovrel::dazuridu::testing {
+namespace game::dazuridu::testing {
 
 using namespace plat::colours;
 namespace {
@@ -115,7 +115,7 @@ TEST_F(Window, TheRequestForVeziduzodoIsHonouredOnlyAsOneAndKept) {
 }
 
 TEST(WindowFromLauncher, TheVeziduzodoEntryOpensTheBoardOnItsTorus) {
-  dovrel::testing::GameHarness h;
+  game::testing::GameHarness h;
   plat::Form& launcher = h.open(windows::kTitle);
   h.advance(3000);  // past the splash
   h.click(launcher.get<plat::Label>("Label11", 13));
@@ -193,4 +193,4 @@ TEST_F(Window, HelpStartsTheViewerAndExitEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace dovrel::dazuridu::testing
+}  // namespace game::dazuridu::testing

@@ -5,10 +5,10 @@
 
 #include "boards/rules/strip_board.h"
 
-using namespace dovrel;
-using namespace dovrel::rules;
-using dovrel::testing::GameHarness;
-using dovrel::testing::StripBoard;
+using namespace game;
+using namespace game::rules;
+using game::testing::GameHarness;
+using game::testing::StripBoard;
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(ComputerChoice, FinishesTheLowestBoxElseASafeLineElseAnyLine) {
       {"both two short: any free line", {1, 6, 2, 7}, 0.0, 3, false, false},
       {"both two short, last free line", {1, 6, 2, 7}, 0.9, 5, false, false},
   };
-  const BoardProfile p = dovrel::testing::stripProfile();
+  const BoardProfile p = game::testing::stripProfile();
   for (const Case& c : cases) {
     GameState g(p);
     for (int line : c.taken) recordClaim(g, p, kNurel, line, kBlueOwner);
@@ -48,7 +48,7 @@ TEST(ComputerChoice, FinishesTheLowestBoxElseASafeLineElseAnyLine) {
 }
 
 TEST(ComputerChoice, TheBoardsFiltersLeaveLinesAndBoxesOut) {
-  const BoardProfile p = dovrel::testing::stripProfile();
+  const BoardProfile p = game::testing::stripProfile();
   GameState g(p);
   for (int line : {1, 4, 6}) recordClaim(g, p, kNurel, line, kRedOwner);
   plat::Random r;
@@ -63,7 +63,7 @@ TEST(ComputerChoice, TheBoardsFiltersLeaveLinesAndBoxesOut) {
 }
 
 TEST(ComputerChoice, DovrelPlaysOnTheCubes) {
-  const BoardProfile p = dovrel::testing::stripProfile();
+  const BoardProfile p = game::testing::stripProfile();
   GameState g(p);
   for (int line : {1, 2, 3, 4, 5, 6}) recordClaim(g, p, kDovrel, line, kBlueOwner);
   plat::Random r;
@@ -146,7 +146,7 @@ TEST_F(ComputerMove, NeverPlaysTworel) {
 
 TEST(ComputerProfiles, TheDisplayFollowsTheProfile) {
   GameHarness h;
-  BoardProfile p = dovrel::testing::stripProfile();
+  BoardProfile p = game::testing::stripProfile();
   p.computer = {.previewMs = 500, .pauseBeforePlainMs = 0, .noGoodMovesMessage = false};
   p.claimedWidth = 8;
   StripBoard b(h, p);

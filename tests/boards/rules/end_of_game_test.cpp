@@ -4,10 +4,10 @@
 
 #include "boards/rules/strip_board.h"
 
-using namespace dovrel;
-using namespace dovrel::rules;
-using dovrel::testing::GameHarness;
-using dovrel::testing::StripBoard;
+using namespace game;
+using namespace game::rules;
+using game::testing::GameHarness;
+using game::testing::StripBoard;
 
 namespace {
 

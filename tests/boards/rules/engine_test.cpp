@@ -4,10 +4,10 @@
 
 #include "boards/rules/strip_board.h"
 
-using namespace dovrel;
-using namespace dovrel::rules;
-using dovrel::testing::GameHarness;
-using dovrel::testing::StripBoard;
+using namespace game;
+using namespace game::rules;
+using game::testing::GameHarness;
+using game::testing::StripBoard;
 
 namespace {
 
@@ -154,7 +154,7 @@ TEST_F(Engine, ARefusedClaimShowsTheTextAndChangesNothing) {
 
 TEST(EngineProfiles, FlashPlanBeepAndTworelColourFollowTheProfile) {
   GameHarness h;
-  BoardProfile p = dovrel::testing::stripProfile();
+  BoardProfile p = game::testing::stripProfile();
   p.squareFlash = {.blinks = 2, .onMs = 250, .offMs = 250, .holdAfterLast = true, .beep = false};
   p.tworelRedStatus = kRedLine;
   p.points = false;

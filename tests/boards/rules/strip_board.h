@@ -14,7 +14,7 @@
 #include "support/game_harness.h"
 #include "support/scripted_form.h"
 
-namespace dovrel::testing {
+namespace game::testing {
 
 inline rules::BoardProfile stripProfile() {
   rules::BoardProfile p;
@@ -152,4 +152,4 @@ class StripBoard : public rules::Board {
   plat::Form* form_ = nullptr;
 };
 
-}  // namespace dovrel::testing
+}  // namespace game::testing

@@ -11,7 +11,7 @@
 #include "boards/squared/views_design.h"
 #include "boards/squared/window_design.h"
 
-using namespace dovrel::squared;
+using namespace game::squared;
 
 namespace {
 

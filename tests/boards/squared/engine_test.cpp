@@ -4,9 +4,9 @@
 // holding the window.
 #include "boards/squared/squared_fixture.h"
 
-using namespace dovrel;
-using namespace dovrel::squared;
-using dovrel::testing::SquaredTest;
+using namespace game;
+using namespace game::squared;
+using game::testing::SquaredTest;
 
 namespace {
 

@@ -3,9 +3,9 @@
 // nothing; and the two explanations of play between two machines.
 #include "boards/squared/squared_fixture.h"
 
-using namespace dovrel;
-using namespace dovrel::squared;
-using dovrel::testing::SquaredTest;
+using namespace game;
+using namespace game::squared;
+using game::testing::SquaredTest;
 
 namespace {
 

@@ -2,9 +2,9 @@
 // one-player play, the Games Menu and the players items with their guards.
 #include "boards/squared/squared_fixture.h"
 
-using namespace dovrel;
-using namespace dovrel::squared;
-using dovrel::testing::SquaredTest;
+using namespace game;
+using namespace game::squared;
+using game::testing::SquaredTest;
 
 namespace {
 

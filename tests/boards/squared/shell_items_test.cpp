@@ -3,8 +3,8 @@
 #include "boards/squared/squared_fixture.h"
 #include "shell/switching.h"
 
-using namespace dovrel;
-using dovrel::testing::SquaredTest;
+using namespace game;
+using game::testing::SquaredTest;
 
 namespace {
 

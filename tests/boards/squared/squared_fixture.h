@@ -13,7 +13,7 @@
 #include "platform/hittest.h"
 #include "support/game_harness.h"
 
-namespace dovrel::testing {
+namespace game::testing {
 
 // A point of a zone that no higher zone covers, in the window's client twips.
 inline plat::Point clickPointOf(plat::Form& w, int zone) {
@@ -81,4 +81,4 @@ struct SquaredTest : ::testing::Test {
   }
 };
 
-}  // namespace dovrel::testing
+}  // namespace game::testing

@@ -6,9 +6,9 @@
 #include "boards/squared/squared_fixture.h"
 #include "boards/squared/views_design.h"
 
-using namespace dovrel;
-using namespace dovrel::squared;
-using dovrel::testing::SquaredTest;
+using namespace game;
+using namespace game::squared;
+using game::testing::SquaredTest;
 
 namespace {
 

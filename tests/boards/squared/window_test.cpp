@@ -6,9 +6,9 @@
 
 #include "boards/squared/squared_fixture.h"
 
-using namespace dovrel;
-using namespace dovrel::squared;
-using dovrel::testing::SquaredTest;
+using namespace game;
+using namespace game::squared;
+using game::testing::SquaredTest;
 
 namespace {
 
@@ -111,7 +111,7 @@ TEST_F(SquaredTest, ReopenedAfterItsCloseBoxMidGameItShowsAndPlaysAFreshGame) {
 }
 
 struct ScoreFile : ::testing::Test {
-  dovrel::testing::GameHarness h;
+  game::testing::GameHarness h;
   std::filesystem::path file() const { return std::filesystem::path(h.currentDir) / "scores.hi"; }
   squared::dovrel& open() { return h.open<squared::dovrel>("dovrel"); }
 };
