@@ -1,6 +1,7 @@
 #include "game_registry.h"
 
 #include "boards/dazuridu/form1.h"
+#include "boards/ourhouse/Form1c.h"
 #include "boards/squared/Form3.h"
 #include "boards/squared/dovrel.h"
 #include "shell/AboutBox.h"
@@ -14,6 +15,7 @@ void registerWindows(plat::Runtime& rt) {
   rt.registerForm<squared::dovrel>(windows::kSquared);
   rt.registerForm<squared::Form3>("Form3");
   rt.registerForm<dazuridu::Form1>(windows::kDazuridu);
+  rt.registerForm<ourhouse::Form1c>(ourhouse::Form1c::kName);
 }
 
 }  // namespace game

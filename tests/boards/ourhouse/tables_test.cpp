@@ -1,6 +1,7 @@
 // The house's tables checked against the drawing they encode: every cell is
-// closed by its four lines, every line lies in the cells listed for it, and
-// every click zone lies over its line.
+// closed by its four lines, every line lies in the cells listed for it, every
+// click zone lies over its line, and where zones overlap the higher number
+// takes the click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +11,12 @@
 #include <set>
 #include <vector>
 
+#include "boards/ourhouse/Form1c.h"
 #include "boards/ourhouse/layout.h"
 #include "boards/ourhouse/profile.h"
 #include "boards/ourhouse/tables.h"
+#include "platform/hittest.h"
+#include "support/game_harness.h"
 
 namespace game::ourhouse {
 namespace {
@@ -172,6 +176,51 @@ TEST(Zones, ZonesStandForTheirLinesAndTheLongLinesHaveExtraOnes) {
 TEST(Zones, EveryZoneLiesOverItsLine) {
   for (int zone = 1; zone <= kZones; ++zone)
     EXPECT_TRUE(segmentMeetsRect(segOf(lineOfZone(zone)), zoneRect(zone))) << "zone " << zone;
+}
+
+// ---------------------------------------------------------------- zones on the window
+
+struct ZonesOnTheWindow : ::testing::Test {
+  game::testing::GameHarness h;
+  Form1c* f = nullptr;
+  void SetUp() override { f = &h.open<Form1c>(Form1c::kName); }
+
+  // The zone that takes a click at a point of the client area; 0 for none.
+  int zoneAt(plat::Point p) const {
+    const plat::Hit hit = plat::hitTest(*f, p);
+    if (!hit.control || hit.control->name() != "Label1") return 0;
+    return hit.control->index();
+  }
+};
+
+TEST_F(ZonesOnTheWindow, WhereZonesOverlapTheHigherNumberTakesTheClick) {
+  int overlaps = 0;
+  for (int a = 1; a <= kZones; ++a)
+    for (int b = a + 1; b <= kZones; ++b) {
+      const plat::Rect ra = zoneRect(a), rb = zoneRect(b);
+      const plat::Rect both{std::max(ra.left, rb.left), std::max(ra.top, rb.top),
+                            std::min(ra.right(), rb.right()) - std::max(ra.left, rb.left),
+                            std::min(ra.bottom(), rb.bottom()) - std::max(ra.top, rb.top)};
+      if (both.width <= 0 || both.height <= 0) continue;
+      ++overlaps;
+      int top = b;
+      for (int c = b + 1; c <= kZones; ++c)
+        if (zoneRect(c).contains(both.centre())) top = c;
+      EXPECT_EQ(zoneAt(both.centre()), top) << "zones " << a << " and " << b;
+    }
+  EXPECT_GT(overlaps, 0);
+}
+
+TEST_F(ZonesOnTheWindow, AClickAlongALineClaimsThatLine) {
+  // At a quarter, half and three quarters of its length every line lies
+  // under a zone of its own, on top of any other.
+  for (int line = 1; line <= kLines; ++line)
+    for (double t : {0.25, 0.5, 0.75}) {
+      const Vec p = segOf(line).along(t);
+      const int zone = zoneAt({static_cast<plat::Twips>(std::lround(p.x)), static_cast<plat::Twips>(std::lround(p.y))});
+      ASSERT_NE(zone, 0) << "line " << line << " at " << t;
+      EXPECT_EQ(lineOfZone(zone), line) << "line " << line << " at " << t << " lies under zone " << zone;
+    }
 }
 
 }  // namespace
