@@ -1,0 +1,218 @@
+// The design of the wheel's window: its controls, their places in twips of
+// the client area, their captions and colours, and the menu bar.
+#include <iterator>
+
+#include "boards/rules/sudden_death.h"
+#include "boards/rules/time_strip.h"
+#include "boards/wheel/Form1b.h"
+#include "boards/wheel/layout.h"
+#include "platform/colours.h"
+#include "shell/switching.h"
+
+namespace game::wheel {
+
+using namespace plat::colours;
+
+namespace {
+
+using plat::Align;
+using plat::Font;
+using plat::Label;
+using plat::Name;
+
+// The design's size is the client area: the mode label at the foot of the
+// rounds column reaches 8580 twips down, which only fits inside a client
+// area 8775 high.
+constexpr plat::Twips kClientWidth = 11175;
+constexpr plat::Twips kClientHeight = 8775;
+
+Font sans(double size, bool bold = false) { return Font{"MS Sans Serif", size, bold, false, false}; }
+
+// The Programs menu: every board but the two secret levels.
+struct ProgramItem {
+  const char* caption;
+  const char* target;
+};
+constexpr ProgramItem kPrograms[] = {
+    {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
+    {"3D Dovrel- Squared", windows::kSquared},
+    {"3D Dovrel- The Wall", windows::kWall},
+    {"3D Dovrel- Duderi", windows::kDuderi},
+    {"4D Dovrel- Basic", windows::kFourD},
+};
+
+// The Sudden Death items the window offers: "No time limit" down to 4 seconds.
+constexpr int kTimeLimits = 10;
+
+}  // namespace
+
+void Form1b::build() {
+  setCaption("Secret Level 2- Beyond Veziduzodo");
+  setBorderStyle(plat::BorderStyle::FixedSingle);
+  setBackColor(kGrey);
+  buildMenus();
+  setClientSize(kClientWidth, kClientHeight);
+  buildBoard();
+  buildLabels();
+  buildPanels();
+  clock_ = &addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
+}
+
+void Form1b::buildBoard() {
+  // Lines lowest, the circles over them, the zones on top; a higher zone
+  // takes a click where two zones overlap.
+  lines_.clear();
+  for (int line = 1; line <= kLines; ++line) {
+    const Segment s = lineEnds(line);
+    lines_.add(line, add<plat::Line>(Name("Line1", line), {.x1 = s.from.x,
+                                                           .y1 = s.from.y,
+                                                           .x2 = s.to.x,
+                                                           .y2 = s.to.y,
+                                                           .width = 1,
+                                                           .color = designColour(line)}));
+  }
+  circles_.clear();
+  for (int cell = 1; cell <= kCells; ++cell)
+    circles_.add(cell, add<plat::Shape>(Name("Shape1", cell), {.rect = cellCircle(cell),
+                                                               .shape = plat::ShapeKind::Circle,
+                                                               .fillStyle = plat::FillStyle::Solid,
+                                                               .fillColor = kGrey,
+                                                               .borderColor = kBlack}));
+  // The zones are transparent; the line zones serve the line games, the
+  // circle zones the circle games, and the Games Menu shows one kind.
+  lineZones_.clear();
+  for (int line = 1; line <= kLines; ++line)
+    lineZones_.add(line, add<Label>(Name("Label1", line), {.rect = lineZone(line), .transparent = true}));
+  circleZones_.clear();
+  for (int cell = 1; cell <= kCells; ++cell)
+    circleZones_.add(cell, add<Label>(Name("Label2", cell), {.rect = circleZone(cell), .transparent = true, .visible = false}));
+}
+
+void Form1b::buildLabels() {
+  // Top row: Blue on the left, the status line and the time bar in the
+  // middle, Red on the right.
+  add<Label>(Name("play", 1), {.rect = {120, 120, 855, 225}, .caption = " Player 1:", .foreColor = kWhite, .backColor = kBlue});
+  blueMarker_ = &add<Label>(Name("Label4", 1), {.rect = {120, 360, 855, 255},
+                                                .caption = "Your turn",
+                                                .foreColor = kPurple,
+                                                .backColor = kPaleGrey,
+                                                .border = true});
+  blueScore_ = &add<Label>(Name("Label5", 0), {.rect = {1080, 120, 735, 495},
+                                               .caption = "0",
+                                               .foreColor = kBlue,
+                                               .backColor = kPaleGrey,
+                                               .font = sans(24, true),
+                                               .align = Align::Right,
+                                               .border = true});
+  status_ = &add<Label>("Label33", {.rect = {2880, 120, 3855, 375},
+                                    .caption = "Click a circle to begin playing",
+                                    .foreColor = kBlue,
+                                    .backColor = kSilver,
+                                    .font = sans(9.75, true),
+                                    .align = Align::Centre,
+                                    .border = true});
+  add<Label>(Name("play", 2), {.rect = {8280, 120, 855, 225}, .caption = " Player 2:", .foreColor = kWhite, .backColor = kRed});
+  redMarker_ = &add<Label>(Name("Label4", 0), {.rect = {8280, 360, 855, 255},
+                                               .caption = "Your turn",
+                                               .foreColor = kPurple,
+                                               .backColor = kPaleGrey,
+                                               .border = true,
+                                               .visible = false});
+  redScore_ = &add<Label>("Label6", {.rect = {9240, 120, 735, 495},
+                                     .caption = "0",
+                                     .foreColor = kRed,
+                                     .backColor = kPaleGrey,
+                                     .font = sans(24, true),
+                                     .align = Align::Right,
+                                     .border = true});
+
+  // Right-hand column: the rounds list with its headings, the running
+  // totals and the game's name.
+  add<Label>(Name("Label7", 1), {.rect = {8760, 720, 945, 255}, .caption = "Blue points", .foreColor = kBlue, .transparent = true});
+  add<Label>(Name("Label7", 2), {.rect = {9720, 720, 945, 255}, .caption = "Red points", .foreColor = kRed, .transparent = true});
+  blueTotal_ = &add<Label>(Name("Label7", 5), {.rect = {8160, 7800, 1215, 495},
+                                               .caption = "0",
+                                               .foreColor = kBlue,
+                                               .transparent = true,
+                                               .font = sans(18),
+                                               .align = Align::Right});
+  redTotal_ = &add<Label>(Name("Label7", 6), {.rect = {9240, 7800, 1215, 495},
+                                              .caption = "0",
+                                              .foreColor = kRed,
+                                              .transparent = true,
+                                              .font = sans(18),
+                                              .align = Align::Right});
+  modeLabel_ = &add<Label>("Label36", {.rect = {7920, 8280, 3015, 300},
+                                       .caption = "Game = Nurel",
+                                       .foreColor = kBlue,
+                                       .backColor = kMagenta,
+                                       .font = sans(9.75, true),
+                                       .align = Align::Centre,
+                                       .border = true});
+}
+
+void Form1b::buildPanels() {
+  timeFrame_ = &add<plat::PictureBox>("Picture5", {.rect = {2965, 600, 3690, 30}, .picture = rules::timeStripPicture(), .border = false});
+  // The black bar waits far beyond the strip's right end and slides in as
+  // time runs out.
+  timeBar_ = &add<plat::PictureBox>(*timeFrame_, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = kBlack, .border = false});
+  rounds_ = &add<plat::ListBox>("List2", {.rect = {7920, 960, 3015, 6690}, .foreColor = kBlack, .backColor = kPaleGrey});
+}
+
+void Form1b::buildMenus() {
+  using plat::fkey;
+  auto& game = addMenu(nullptr, "amc", "&Game");
+  newItem_ = &addMenu(&game, "gmc", "New", {.shortcut = fkey(5)});
+  addMenu(&game, Name("amcsep", 1), "-");
+  addMenu(&game, "ex", "E&xit", {.shortcut = fkey(9)}).onClick = [this] { exitProgram(runtime()); };
+  addMenu(&game, Name("amcsep", 2), "-");
+  addMenu(&game, "abtt", "&About...").onClick = [this] { showabout(runtime(), about::kBeyondVeziduzodo); };
+
+  // The check mark on the 2D board's item is the design's; nothing changes it.
+  auto& programs = addMenu(nullptr, "opts", "Programs");
+  for (int i = 1; i <= static_cast<int>(std::size(kPrograms)); ++i) {
+    const ProgramItem& p = kPrograms[i - 1];
+    addMenu(&programs, Name("cbm", i), p.caption, {.checked = i == 1}).onClick = [this, target = p.target] {
+      switchto(*this, target);
+    };
+  }
+
+  auto& levels = addMenu(nullptr, "kda", "Levels");
+  levels_.clear();
+  for (int i = 1; i <= 2; ++i) {
+    auto& item = addMenu(&levels, Name("ver", i), i == 1 ? "Dazuridu" : "Veziduzodo", {.checked = i == 1});
+    item.onClick = [this] { toggleLevel(); };
+    levels_.add(i, item);
+  }
+
+  auto& games = addMenu(nullptr, "sks", "Games Menu");
+  games_.clear();
+  for (int i = kNurel; i <= kRibbonSmash; ++i) {
+    auto& item = addMenu(&games, Name("game", i), kGameNames[static_cast<std::size_t>(i)]);
+    item.onClick = [this, i] { chooseGame(i); };
+    games_.add(i, item);
+  }
+
+  auto& options = addMenu(nullptr, "ks", "Options");
+  players_.clear();
+  for (int i = 0; i <= 1; ++i) {
+    auto& item = addMenu(&options, Name("ip", i), i == 0 ? "1 player verus the computer" : "2 Players", {.checked = i == 0});
+    item.onClick = [this, i] { choosePlayers(i); };
+    players_.add(i, item);
+  }
+  addMenu(&options, "kssep", "-");
+  auto& sudden = addMenu(&options, "sdm", "Sudden Death");
+  limits_.clear();
+  for (int i = 1; i <= kTimeLimits; ++i) {
+    auto& item = addMenu(&sudden, Name("sd", i), rules::kTimeLimitItems[static_cast<std::size_t>(i - 1)].caption, {.checked = i == 1});
+    item.onClick = [this, i] { chooseTimeLimit(i); };
+    limits_.add(i, item);
+  }
+
+  auto& help = addMenu(nullptr, "th", "Rules and &help");
+  addMenu(&help, "rh", "Rules and Help", {.shortcut = fkey(1)}).onClick = [this] { showhelp(runtime()); };
+  addMenu(&help, "thsep", "-");
+  addMenu(&help, "abt", "About...").onClick = [this] { showabout(runtime(), about::kBeyondVeziduzodo); };
+}
+
+}  // namespace game::wheel
