@@ -73,7 +73,6 @@ class Form1b : public plat::Form {
   plat::PictureBox* timeBar_ = nullptr;    // Picture6
   plat::Timer* clock_ = nullptr;           // Timer1
 
-  plat::MenuItem* newItem_ = nullptr;           // gmc
   plat::ControlArray<plat::MenuItem> levels_{"ver"};
   plat::ControlArray<plat::MenuItem> games_{"game"};
   plat::ControlArray<plat::MenuItem> players_{"ip"};

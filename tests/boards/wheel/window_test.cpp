@@ -169,6 +169,32 @@ TEST_F(Window, AWindowOpenedAgainForgetsTheChoicesOfItsLastVisit) {
   EXPECT_EQ(f->game().tomove, 0);
 }
 
+TEST_F(Window, TheComposedWindowShowsEveryLineInItsColourAndEveryCircleWithItsBorder) {
+  // Within a pixel of a point, as the pixels round the twips.
+  auto seenNear = [&](plat::Twips x, plat::Twips y, plat::Colour c) {
+    constexpr plat::Twips px = plat::kTwipsPerPixel;
+    for (plat::Twips dx : {0, -px, px})
+      for (plat::Twips dy : {0, -px, px})
+        if (f->point(x + dx, y + dy) == c) return true;
+    return false;
+  };
+  for (int l = 1; l <= kLines; ++l) {
+    const plat::Line& drawn = line(l);
+    EXPECT_TRUE(seenNear((drawn.x1() + drawn.x2()) / 2, (drawn.y1() + drawn.y2()) / 2, designColour(l))) << l;
+  }
+  for (int k = 1; k <= kCells; ++k) {
+    const plat::Rect r = circle(k).drawnRect();
+    const plat::Twips cx = r.left + r.width / 2, cy = r.top + r.height / 2;
+    EXPECT_EQ(f->point(cx, cy), kGrey) << k;
+    // The black ring on the circle's box, left and right of its centre.
+    EXPECT_TRUE(seenNear(r.left, cy, kBlack)) << k;
+    EXPECT_TRUE(seenNear(r.left + r.width - 1, cy, kBlack)) << k;
+    EXPECT_FALSE(seenNear(r.left + r.width / 4, cy, kBlack)) << k;
+    // A circle, not a box: its corners stay grey.
+    EXPECT_FALSE(seenNear(r.left + plat::kTwipsPerPixel, r.top + plat::kTwipsPerPixel, kBlack)) << k;
+  }
+}
+
 // ---------------------------------------------------------------- Games Menu
 
 TEST_F(Window, EachGameChecksItselfNamesItselfAndShowsItsZones) {
