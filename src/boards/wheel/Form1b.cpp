@@ -23,6 +23,7 @@ void Form1b::onLoad() {
   // zones hidden until a circle game is chosen.
   state_.whostarts = 1;
   game_.tomove = 0;
+  game_.mover = 0;
   game_.clearClaims();
   state_.smashed.fill(0);
   start();
