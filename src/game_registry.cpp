@@ -4,6 +4,7 @@
 #include "boards/ourhouse/Form1c.h"
 #include "boards/squared/Form3.h"
 #include "boards/squared/dovrel.h"
+#include "boards/wall/thewall.h"
 #include "boards/wheel/Form1b.h"
 #include "shell/AboutBox.h"
 #include "shell/title.h"
@@ -18,6 +19,7 @@ void registerWindows(plat::Runtime& rt) {
   rt.registerForm<dazuridu::Form1>(windows::kDazuridu);
   rt.registerForm<ourhouse::Form1c>(ourhouse::Form1c::kName);
   rt.registerForm<wheel::Form1b>(wheel::Form1b::kName);
+  rt.registerForm<wall::thewall>(wall::thewall::kName);
 }
 
 }  // namespace game

@@ -1,0 +1,241 @@
+// The design of the Wall's window: every control and menu as the window is
+// built at each load, with its handlers attached.
+#include "boards/wall/layout.h"
+#include "boards/wall/thewall.h"
+#include "platform/colours.h"
+#include "platform/runtime.h"
+#include "shell/switching.h"
+
+namespace game::wall {
+
+using namespace plat::colours;
+
+namespace {
+
+using plat::Align;
+using plat::Label;
+using plat::Name;
+
+plat::Line::Props lineProps(plat::Point a, plat::Point b, plat::Colour c, bool visible = true) {
+  return {.x1 = a.x, .y1 = a.y, .x2 = b.x, .y2 = b.y, .width = 1, .color = c, .visible = visible};
+}
+
+// The Programs menu: the boards it opens, in order.
+struct ProgramItem {
+  const char* caption;
+  const char* target;
+};
+constexpr std::array<ProgramItem, 5> kPrograms = {{
+    {"2D Dovrel- Basic", windows::kDazuridu},
+    {"3D Dovrel- &Squared", windows::kSquared},
+    {"3D Dovrel- The Wal&l", thewall::kName},
+    {"3D Dovrel- Tetri&x", windows::kDuderi},
+    {"4D Dovrel- Basic", windows::kFourD},
+}};
+constexpr int kThisBoard = 3;
+
+constexpr std::array<const char*, 3> kGameItems = {"&Nurel", "&Tworel", "&Dovrel"};
+
+}  // namespace
+
+void thewall::build() {
+  setCaption("Dovrel 2006 - 2D, 3D, 4D - The Wall");
+  setBorderStyle(plat::BorderStyle::FixedSingle);
+  setBackColor(kGrey);
+  // The frames drawn round the labels stay on the window's surface, beneath
+  // the controls, until the window closes.
+  setAutoRedraw(true);
+  buildMenus();
+  setClientSize(kClientWidth, kClientHeight);
+  buildBoard();
+  buildLabels();
+  buildPanel();
+}
+
+void thewall::buildBoard() {
+  for (int l = 1; l <= kLines; ++l) {
+    const LineStrokes& s = kLineStrokes[static_cast<std::size_t>(l)];
+    add<plat::Line>(Name("LN", l), lineProps(s.line.a, s.line.b, s.line.colour));
+    add<plat::Line>(Name("aN", l), lineProps(s.second.a, s.second.b, s.second.colour));
+  }
+  for (int i = 1; i <= kStubs; ++i) {
+    const Segment& s = kStubSegments[static_cast<std::size_t>(i)];
+    add<plat::Line>(Name("rN", i), lineProps(s.a, s.b, kBlack, false));
+  }
+  for (int i = 1; i <= kGridMarks; ++i) {
+    const GridMark& g = kGridMarkDesign[static_cast<std::size_t>(i)];
+    add<plat::Line>(Name("gd", i), lineProps(g.pointer.a, g.pointer.b, g.pointerColour, false));
+    add<Label>(Name("lt", i), {.rect = {g.captionAt.x, g.captionAt.y, 0, 0},
+                               .caption = g.text,
+                               .foreColor = g.captionColour,
+                               .transparent = true,
+                               .autoSize = true,
+                               .visible = false});
+  }
+  // A light top edge and a dark bottom edge of the window.
+  add<plat::Line>(Name("Line1", 4), lineProps({8400, 0}, {0, 0}, kWhite));
+  add<plat::Line>(Name("Line1", 5), lineProps({8370, 6600}, {30, 6600}, kGrey));
+  add<plat::Line>("Line16", lineProps({6720, 1200}, {6735, 1215}, kBlack));
+  add<plat::Line>("Line2", lineProps({98280, 3000}, {98280, 3360}, kBlack));
+
+  LN_ = array<plat::Line>("LN");
+  aN_ = array<plat::Line>("aN");
+  rN_ = array<plat::Line>("rN");
+  gridPointers_ = array<plat::Line>("gd");
+  gridCaptions_ = array<Label>("lt");
+
+  // The dots and the off-window focus holder are one option group.
+  for (int d = 1; d <= kDots; ++d) {
+    const DotButton& b = kDotButtons[static_cast<std::size_t>(d)];
+    dots_[static_cast<std::size_t>(d)] = &add<plat::OptionButton>(
+        Name(b.control, b.index), {.rect = {b.at.x, b.at.y, kDotSize, kDotSize}, .backColor = kGrey});
+  }
+  focusHolder_ = &add<plat::OptionButton>("Option1", {.rect = kFocusHolder, .backColor = kGrey});
+}
+
+void thewall::buildLabels() {
+  const plat::Font big = plat::sansBold(18);
+  blueName_ = &add<Label>("Label1", {.rect = {120, 120, 855, 255}, .caption = " Player 1:", .foreColor = kWhite, .backColor = kBlue});
+  blueScore_ = &add<Label>("Label5", {.rect = {1080, 120, 615, 495},
+                                      .caption = "0",
+                                      .foreColor = kBlue,
+                                      .backColor = kPaleGrey,
+                                      .font = big,
+                                      .align = Align::Right,
+                                      .border = true});
+  blueTurn_ = &add<Label>("Label4", {.rect = {120, 400, 855, 255},
+                                     .caption = "Your turn",
+                                     .foreColor = kMagenta,
+                                     .backColor = kPaleGrey,
+                                     .align = Align::Centre,
+                                     .border = true});
+  redName_ = &add<Label>("Label2", {.rect = {6480, 120, 855, 255}, .caption = " Player 2:", .foreColor = kWhite, .backColor = kRed});
+  redScore_ = &add<Label>("Label6", {.rect = {7440, 120, 615, 495},
+                                     .caption = "0",
+                                     .foreColor = kRed,
+                                     .backColor = kPaleGrey,
+                                     .font = big,
+                                     .align = Align::Right,
+                                     .border = true});
+  redTurn_ = &add<Label>("Label3", {.rect = {6480, 400, 855, 255},
+                                    .caption = "Your turn",
+                                    .foreColor = kMagenta,
+                                    .backColor = kPaleGrey,
+                                    .align = Align::Centre,
+                                    .border = true,
+                                    .visible = false});
+
+  // The move being made: its first dot and the dot clicked last.
+  add<Label>("Label7", {.rect = {2520, 120, 615, 255}, .caption = "From..", .foreColor = kBlack, .transparent = true});
+  fromName_ = &add<Label>("Label8", {.rect = {3240, 120, 615, 255}, .foreColor = kBlack, .transparent = true});
+  add<Label>("Label9", {.rect = {3960, 120, 375, 255}, .caption = "to..", .foreColor = kBlack, .transparent = true});
+  toName_ = &add<Label>("Label10", {.rect = {4440, 120, 615, 255}, .foreColor = kBlack, .transparent = true});
+  add<plat::CommandButton>("Command1", {.rect = {5280, 120, 735, 375}, .caption = "Clear"}).onClick = [this] { clearMove(); };
+
+  // The moves-left count that Cheat shows.
+  movesLeftCaption_ = &add<Label>("Label35", {.rect = {120, 1440, 975, 225},
+                                              .caption = "Moves left:",
+                                              .foreColor = kWhite,
+                                              .backColor = kDarkGreen,
+                                              .align = Align::Centre,
+                                              .visible = false});
+  movesLeft_ = &add<Label>("Label34", {.rect = {480, 1800, 225, 195},
+                                       .caption = "64",
+                                       .foreColor = kWhite,
+                                       .backColor = kPurple,
+                                       .align = Align::Right,
+                                       .visible = false});
+
+  lastCaption_ = &add<Label>("Label20", {.rect = {7320, 5520, 735, 255}, .caption = "Last", .foreColor = kWhite, .transparent = true, .align = Align::Centre});
+  lastMove_ = &add<Label>("Label21", {.rect = {6600, 5880, 1620, 255}, .foreColor = kWhite, .transparent = true, .align = Align::Centre});
+
+  // The bottom row: the mode, Blue's points, the status line, Red's points.
+  modeLabel_ = &add<Label>("Label36", {.rect = {120, 5960, 1695, 255},
+                                       .caption = "Game = Nurel",
+                                       .foreColor = kBlue,
+                                       .backColor = kMagenta,
+                                       .align = Align::Centre,
+                                       .border = true});
+  bluePointsBox_ = &add<Label>("Label32", {.rect = {120, 6240, 2055, 255}, .caption = "BLUE:", .foreColor = 0x00008000, .backColor = kPaleGrey, .border = true});
+  bluePoints_ = &add<Label>("Label29", {.rect = {720, 6255, 1425, 210}, .caption = "0", .foreColor = kBlue, .backColor = kPaleGrey});
+  status_ = &add<Label>("Label33", {.rect = {2400, 6240, 3495, 255},
+                                    .caption = "Click a corner dot to begin playing",
+                                    .foreColor = kBlue,
+                                    .backColor = kSilver,
+                                    .align = Align::Centre,
+                                    .border = true});
+  redPointsBox_ = &add<Label>("Label31", {.rect = {6120, 6240, 2100, 255}, .caption = "RED:", .foreColor = 0x00800080, .backColor = kPaleGrey, .border = true});
+  redPoints_ = &add<Label>("Label30", {.rect = {6640, 6255, 1425, 210}, .caption = "0", .foreColor = kRust, .backColor = kPaleGrey});
+}
+
+void thewall::buildPanel() {
+  // The moves and high-score panel, placed over the board by the load routine.
+  panel_ = &add<plat::PictureBox>("Picture3", {.rect = {0, 0, 8205, 6495}, .backColor = kSilver, .border = false, .visible = false});
+  panelTitle_ = &add<Label>(*panel_, "Label37", {.rect = {2400, 360, 3090, 555},
+                                                 .caption = "High Scores",
+                                                 .foreColor = kPurple,
+                                                 .backColor = kSilver,
+                                                 .font = plat::sansBold(24),
+                                                 .align = Align::Centre});
+  moves_ = &add<plat::ListBox>(*panel_, "List1", {.rect = {1680, 1320, 4455, 2760}, .backColor = kSilver});
+  highScores_ = &add<plat::ListBox>(*panel_, "List2", {.rect = {1680, 1320, 4455, 2760}, .backColor = kSilver, .visible = false});
+  add<plat::CommandButton>(*panel_, "Command4", {.rect = {3120, 4680, 1695, 375}, .caption = "OK"}).onClick = [this] { closePanel(); };
+}
+
+void thewall::buildMenus() {
+  using plat::fkey;
+  auto& ga = addMenu(nullptr, "ga", "&Game");
+  addMenu(&ga, "new", "&New", {.shortcut = fkey(5)}).onClick = [this] { newGame(); };
+  addMenu(&ga, "quit", "E&xit", {.shortcut = fkey(9)}).onClick = [this] { exitProgram(runtime()); };
+  addMenu(&ga, Name("sep", 1), "-");
+  addMenu(&ga, "ab", "&About,,,", {.shortcut = fkey(2)}).onClick = [this] { showabout(runtime(), about::kWall); };
+
+  auto& opt = addMenu(nullptr, "opt", "Programs");
+  for (int i = 1; i <= static_cast<int>(kPrograms.size()); ++i) {
+    const ProgramItem& p = kPrograms[static_cast<std::size_t>(i - 1)];
+    addMenu(&opt, Name("cbm", i), p.caption, {.checked = i == kThisBoard}).onClick = [this, target = p.target] {
+      switchto(*this, target);
+    };
+  }
+
+  auto& zx = addMenu(nullptr, "zx", "Levels");
+  for (int i = 1; i <= kLevels; ++i) {
+    levels_[static_cast<std::size_t>(i)] = &addMenu(&zx, Name("bd", i), level(i).item, {.checked = i == 1});
+    levels_[static_cast<std::size_t>(i)]->onClick = [this, i] { applyLevel(i); };
+  }
+
+  auto& xq = addMenu(nullptr, "xq", "Games Menu");
+  for (int i = 0; i <= 2; ++i) {
+    games_[static_cast<std::size_t>(i)] = &addMenu(&xq, Name("game", i), kGameItems[static_cast<std::size_t>(i)], {.checked = i == 0});
+    games_[static_cast<std::size_t>(i)]->onClick = [this, i] { chooseGame(i); };
+  }
+
+  auto& sd = addMenu(nullptr, "sd", "Options");
+  players_[0] = &addMenu(&sd, Name("ip", 0), "&1 Player", {.checked = true});
+  players_[0]->onClick = [this] { choosePlayers(0); };
+  players_[1] = &addMenu(&sd, Name("ip", 1), "&2 Player");
+  players_[1]->onClick = [this] { choosePlayers(1); };
+  addMenu(&sd, Name("sep", 2), "-");
+  cheat_ = &addMenu(&sd, "ch", "C&heat");
+  cheat_->onClick = [this] { toggleCheat(); };
+  // Out of reach, and checked: the completion beep always sounds.
+  sound_ = &addMenu(&sd, "snd", "&Sound (on older computers for win moves)", {.checked = true, .visible = false});
+  sound_->onClick = [this] { toggleSound(); };
+  addMenu(&sd, Name("sep", 3), "-");
+  wrapping_ = &addMenu(&sd, "dwp", "Dimension wrapping");
+  wrapping_->onClick = [this] { toggleWrapping(); };
+
+  auto& des = addMenu(nullptr, "des", "&Display");
+  grid_ = &addMenu(&des, "grid", "&Grid");
+  grid_->onClick = [this] { toggleGrid(); };
+  addMenu(&des, "mvs", "&Moves").onClick = [this] { showMoves(); };
+  addMenu(&des, Name("sep", 4), "-");
+  addMenu(&des, "high", "&High Scores");
+
+  auto& rules = addMenu(nullptr, "rules", "&Rules and Help");
+  addMenu(&rules, "rulec", "&Rules and Help", {.shortcut = fkey(1)}).onClick = [this] { showhelp(runtime()); };
+  addMenu(&rules, Name("sep", 5), "-");
+  addMenu(&rules, "abb", "About...").onClick = [this] { showabout(runtime(), about::kWall); };
+}
+
+}  // namespace game::wall

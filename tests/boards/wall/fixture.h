@@ -1,0 +1,73 @@
+#pragma once
+// The Wall's window opened in the harness, with short ways to reach its
+// controls and menus.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "boards/rules/counting.h"
+#include "boards/wall/layout.h"
+#include "boards/wall/profile.h"
+#include "boards/wall/thewall.h"
+#include "platform/input.h"
+#include "shell/module.h"
+#include "support/game_harness.h"
+
+namespace game::wall::testing {
+
+// A game with the Wall's window, opened by open().
+struct WallRig {
+  game::testing::GameHarness h;
+  thewall* w = nullptr;
+
+  thewall& open() {
+    w = &h.open<thewall>(thewall::kName);
+    return *w;
+  }
+
+  plat::Line& line(int l) const { return w->get<plat::Line>("LN", l); }
+  plat::Line& stroke(int l) const { return w->get<plat::Line>("aN", l); }
+  plat::Line& stub(int i) const { return w->get<plat::Line>("rN", i); }
+  plat::OptionButton& dot(int d) const {
+    const DotButton& b = kDotButtons[static_cast<std::size_t>(d)];
+    return w->get<plat::OptionButton>(b.control, b.index);
+  }
+  plat::OptionButton& focusHolder() const { return w->get<plat::OptionButton>("Option1"); }
+  plat::Label& label(const std::string& name, int index = -1) const { return w->get<plat::Label>(name, index); }
+  plat::Label& status() const { return label("Label33"); }
+  plat::ListBox& list(const std::string& name) const { return w->get<plat::ListBox>(name); }
+  plat::PictureBox& panel() const { return w->get<plat::PictureBox>("Picture3"); }
+  plat::MenuItem& item(const std::string& name, int index = -1) const { return w->menu(name, index); }
+  Module& shellModule() { return module(h.rt()); }
+
+  void choose(const std::string& name, int index = -1) { ASSERT_TRUE(h.menu(*w, name, index)) << name << " " << index; }
+  void newGame() { choose("new"); }
+  void chooseLevel(int n) { choose("bd", n); }
+  // The player comes back to the window from another one of the game.
+  void returnToWindow() { h.rt().post(plat::inputFor(*w, plat::InputEvent::Type::Activate)); }
+
+  // A claim as a dot click records it: the owner, the slots of the mode and
+  // the line drawn 5 wide in the claimer's colour.
+  void claim(int l, int owner) {
+    h.run([&] {
+      rules::recordClaim(w->game(), wallProfile(), w->state().gamemode, l, owner);
+      line(l).setBorderWidth(5);
+      line(l).setBorderColor(owner == rules::kRedOwner ? rules::kRedLine : rules::kBlueLine);
+      --w->state().movesleft;
+    });
+  }
+
+  std::vector<int> visibleLines() const {
+    std::vector<int> out;
+    for (int l = 1; l <= kLines; ++l)
+      if (line(l).visible()) out.push_back(l);
+    return out;
+  }
+};
+
+struct WallWindow : ::testing::Test, WallRig {
+  void SetUp() override { open(); }
+};
+
+}  // namespace game::wall::testing
