@@ -4,9 +4,10 @@
 // points of both sides, the status line, the moves and high-score panel and
 // the menus.
 //
-//   thewall_design.cpp  the controls and menus of the design
-//   thewall.cpp         load, activation (the label frames), close, and the
-//                       Programs, Games Menu, Options and Display items
+//   thewall_design.cpp  the controls and menus of the design, and the
+//                       Programs menu's boards
+//   thewall.cpp         load, activation (the label frames), close, the menu
+//                       lock, and the Games Menu, Options and Display items
 //   new_game.cpp        New: the window closes and opens again
 //   levels.cpp          the Levels items, the wrap indicators, the wrap claim
 //   tables.h            the board: dots, lines, squares, cubes, levels, wrapping
