@@ -256,7 +256,7 @@ TEST_F(Window, AProgramsItemOfABoardNotInTheGameLeavesTheWindowAsItIs) {
 }
 
 TEST_F(Window, EveryBoardsProgramsItemForTheWallOpensIt) {
-  for (const char* board : {windows::kSquared, windows::kDazuridu}) {
+  for (const char* board : {windows::kSquared, windows::kDazuridu, windows::kOurHouse}) {
     SCOPED_TRACE(board);
     game::testing::GameHarness g;
     plat::Form& other = g.open(board);
