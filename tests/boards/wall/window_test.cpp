@@ -256,7 +256,7 @@ TEST_F(Window, AProgramsItemOfABoardNotInTheGameLeavesTheWindowAsItIs) {
 }
 
 TEST_F(Window, EveryBoardsProgramsItemForTheWallOpensIt) {
-  for (const char* board : {windows::kSquared, windows::kDazuridu, windows::kOurHouse}) {
+  for (const char* board : {windows::kSquared, windows::kDazuridu, windows::kOurHouse, windows::kBeyondVeziduzodo}) {
     SCOPED_TRACE(board);
     game::testing::GameHarness g;
     plat::Form& other = g.open(board);
