@@ -1,9 +1,9 @@
 #include "boards/rules/computer.h"
 
 #include "boards/rules/board.h"
+#include "boards/rules/claim.h"
 #include "boards/rules/counting.h"
 #include "boards/rules/engine.h"
-#include "boards/rules/moves_list.h"
 #include "boards/rules/status_texts.h"
 #include "boards/rules/sudden_death.h"
 #include "platform/runtime.h"
@@ -87,13 +87,9 @@ Reply compline(Board& b, int freeBefore) {
   rt.pause(p.computer.previewMs);
   b.drawClaim(choice.line, kRedLine, p.claimedWidth);
 
-  // Recorded like a human claim, tagged Red.
+  // Named, listed and recorded like a human claim, tagged Red.
   b.nameComputerMove(choice.line);
-  const auto [from, to] = b.lineNames(choice.line);
-  const std::string text = lastmove(from, to);
-  b.showLastMove(text);
-  appendMove(b.movesList(), text, kRedOwner);
-  recordClaim(g, p, mode, choice.line, kRedOwner);
+  b.showLastMove(recordMove(b, choice.line, kRedOwner));
   if (choice.capture) return Reply::Capture;
 
   b.showTurn(Side::Blue);

@@ -12,14 +12,15 @@
 //     that it outlives an unload as the window's variables do.
 //  3. Implement `Board` (board.h) once, over the window's controls and menus.
 //     Override only the hooks for the steps the board adds or changes.
-//  4. A human claim turns the turn over (`flipTurn`), draws the line,
-//     records it (`recordClaim` in counting.h) and calls `checkwins`; a
-//     claim of a taken line calls `badmove` instead.  New clears the state
+//  4. A human claim calls `claimLine` (claim.h), with the board's own step
+//     of the claim; it refuses a taken line, flips the turn, draws, lists
+//     and records the claim, and calls `checkwins`.  New clears the state
 //     (`GameState::clearClaims`), calls `menuunlock` and `stopClock` and,
 //     when Red opens, sets `tomove` to 1 and calls `checkwins`.  The board's timer calls `clockTick`, its
 //     Sudden Death items `chooseTimeLimit` (sudden_death.h).
 // Everything runs on the window's thread; the pauses hold the window.
 #include "boards/rules/board.h"
+#include "boards/rules/claim.h"
 #include "boards/rules/computer.h"
 #include "boards/rules/counting.h"
 #include "boards/rules/end_of_game.h"

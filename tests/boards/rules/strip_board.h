@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "boards/rules/claim.h"
 #include "boards/rules/engine.h"
 #include "support/game_harness.h"
 #include "support/scripted_form.h"
@@ -36,17 +37,7 @@ class StripBoard : public rules::Board {
 
   // The claim of a human for the side to move, as a board's click makes it.
   void claim(int line) {
-    h_.run([&] {
-      if (game_.lineowner[static_cast<std::size_t>(line)] != rules::kFree) {
-        rules::badmove(*this);
-        return;
-      }
-      const rules::Side claimer = rules::flipTurn(*this);
-      drawClaim(line, rules::lineColourOf(claimer), profile_.claimedWidth);
-      rules::appendMove(movesList(), rules::lastmove(std::to_string(line), "x"), game_.mover);
-      rules::recordClaim(game_, profile_, mode(), line, game_.mover);
-      rules::checkwins(*this);
-    });
+    h_.run([&] { rules::claimLine(*this, line); });
   }
   // Lines taken before the test looks, without running the engine.
   void preset(int line, int owner) { rules::recordClaim(game_, profile_, mode(), line, owner); }
