@@ -53,10 +53,9 @@ class Form1 : public plat::Form {
   void ssplayclick(int spam);
   void start();
 
-  // The claims, scores and clock of the line games, as the shared rules keep them.
+  // The claims, scores and clock of the line games, the smashes of the
+  // square games, the game chosen and who opens it.
   const rules::GameState& game() const { return game_; }
-  // The smashes, the game chosen and who opens it.
-  const WindowState& state() const { return state_; }
   const FaceEdges& faceedges() const { return faceedges_; }
   // The level in force: Veziduzodo exactly when "Dazuridu" is unchecked.
   Level level() const;
@@ -113,7 +112,6 @@ class Form1 : public plat::Form {
 
   friend class Form1Port;
   rules::GameState game_{dazuriduProfile()};
-  WindowState state_;
   FaceEdges faceedges_;
   Form1Port port_{*this};
 

@@ -2,6 +2,7 @@
 #include "boards/dazuridu/form1.h"
 #include "boards/dazuridu/palette.h"
 #include "boards/rules/engine.h"
+#include "boards/rules/new_game.h"
 #include "platform/colours.h"
 #include "shell/module.h"
 
@@ -29,36 +30,19 @@ void Form1::resetBoardLines() {
 }
 
 void Form1::newGame() {
-  rules::menuunlock(port_);
-  rules::stopClock(port_);
+  const bool redOpens = rules::beginNewGame(port_, beginText(game_.gamemode));
   timeBar_->setWidth(timeFrame_->width());
-  state_.whostarts = state_.whostarts == 0 ? 1 : 0;
-  ++state_.games;
   // The bare name: the Games Menu alone writes "Game = ".
-  if (state_.gamemode <= kSmash) modeLabel_->setCaption(kGameNames[static_cast<std::size_t>(state_.gamemode)]);
-  game_.clearClaims();
-  state_.smashed.fill(0);
-  blueScore_->setCaption("0");
-  redScore_->setCaption("0");
-  moves_->clear();
-  status_->setForeColor(kBlue);
-  status_->setCaption(beginText(state_.gamemode));
+  if (game_.gamemode <= kSmash) modeLabel_->setCaption(kGameNames[static_cast<std::size_t>(game_.gamemode)]);
   for (auto [s, shape] : shapes_) {
     shape->setFillColor(backColor());
     shape->setBorderColor(kBlack);
   }
   resetBoardLines();
-
-  if (state_.whostarts == 1) {
-    game_.tomove = 0;
-    return;
-  }
-  switch (state_.gamemode) {
+  if (!redOpens) return;
+  switch (game_.gamemode) {
     case kNurel:
-    case kTworel:
-      game_.tomove = 1;
-      checkwins();
-      break;
+    case kTworel: rules::openForRed(port_); break;
     case kSmash: chackmoves(); break;
     case kSuperSmash: checkssmoves(); break;
     case kRibbonSmash: chockmoves(); break;
@@ -78,7 +62,7 @@ void Form1::chooseGame(int index) {
     menu("ip", 1).setChecked(true);
   }
   if (squares) status_->setCaption(beginText(index));
-  state_.gamemode = index;
+  game_.gamemode = index;
 }
 
 void Form1::choosePlayers(int index) {

@@ -47,7 +47,7 @@ bool Form1::redToMove() const { return status_->foreColor() == kRed; }
 std::vector<int> Form1::unsmashedSquares() const {
   std::vector<int> squares;
   for (int s = 1; s <= kSquares; ++s)
-    if (state_.smashed[s] != 1) squares.push_back(s);
+    if (game_.smashed[s] != 1) squares.push_back(s);
   return squares;
 }
 
@@ -61,7 +61,7 @@ std::optional<int> Form1::computersTarget(int fewestSides) {
   // ones matters only when four are sought.
   for (int sides = kSlots; sides >= fewestSides; --sides)
     for (int s = 1; s <= kSquares; ++s)
-      if (state_.smashed[s] != 1 && game_.boxcount[s] == sides) return s;
+      if (game_.smashed[s] != 1 && game_.boxcount[s] == sides) return s;
   return std::nullopt;
 }
 
@@ -86,8 +86,8 @@ void Form1::recountSquares(bool smashWonSquares) {
       ++red;
       marker.setFillColor(kRed);
     }
-    if (smashWonSquares && (wonByBlue || wonByRed) && state_.smashed[s] != 1) {
-      state_.smashed[s] = 1;
+    if (smashWonSquares && (wonByBlue || wonByRed) && game_.smashed[s] != 1) {
+      game_.smashed[s] = 1;
       marker.setBorderColor(kPurple);
     }
   }
@@ -96,10 +96,10 @@ void Form1::recountSquares(bool smashWonSquares) {
 }
 
 void Form1::referee(const RefereeMember& member) {
-  const int game = state_.games;
+  const int game = game_.games;
   // A nested move that ended this game (and perhaps began another) leaves
   // nothing more for this run to do.
-  auto gameOver = [&] { return state_.games != game; };
+  auto gameOver = [&] { return game_.games != game; };
 
   if (status_->caption() != kSmashCaption) {
     const bool toRed = status_->foreColor() == kBlue;

@@ -96,7 +96,7 @@ Reply compline(Board& b, int freeBefore) {
   plat::Label& status = b.statusLine();
   status.setForeColor(kBlueStatus);
   status.setCaption(noScoreText(Side::Blue));
-  if (p.clockArming == ClockArming::AfterComputerPlainMove && b.timeLimitChosen() && b.onePlayer()) armClock(b);
+  if (p.clockArming == ClockArming::AfterComputerPlainMove) armClockIfTimed(b);
   if (b.movesLeft() == 0) endOfGame(b);
   return Reply::Plain;
 }

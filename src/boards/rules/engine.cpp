@@ -35,7 +35,7 @@ void writeStatus(Board& b, int n, int mode, Side scorer, Side next) {
   const Side toMove = sideOfToMove(b.game().tomove);
   status.setForeColor(statusColourOf(toMove));
   status.setCaption(noScoreText(toMove));
-  if (p.clockArming == ClockArming::OnNoScore && b.timeLimitChosen() && b.onePlayer()) armClock(b);
+  if (p.clockArming == ClockArming::OnNoScore) armClockIfTimed(b);
 }
 
 // One pass, E4 to E15; true when the computer completed a box and another

@@ -14,10 +14,12 @@
 //     Override only the hooks for the steps the board adds or changes.
 //  4. A human claim calls `claimLine` (claim.h), with the board's own step
 //     of the claim; it refuses a taken line, flips the turn, draws, lists
-//     and records the claim, and calls `checkwins`.  New clears the state
-//     (`GameState::clearClaims`), calls `menuunlock` and `stopClock` and,
-//     when Red opens, sets `tomove` to 1 and calls `checkwins`.  The board's timer calls `clockTick`, its
-//     Sudden Death items `chooseTimeLimit` (sudden_death.h).
+//     and records the claim, and calls `checkwins`.
+//  5. New calls `beginNewGame` (new_game.h), then resets the board's own
+//     lines and labels, then `openForRed` when Red opens.  The load routine
+//     calls `GameState::resetAtLoad`.
+//  6. The board's timer calls `clockTick`, its Sudden Death items
+//     `chooseTimeLimit` (sudden_death.h).
 // Everything runs on the window's thread; the pauses hold the window.
 #include "boards/rules/board.h"
 #include "boards/rules/claim.h"
@@ -26,6 +28,7 @@
 #include "boards/rules/end_of_game.h"
 #include "boards/rules/game_state.h"
 #include "boards/rules/moves_list.h"
+#include "boards/rules/new_game.h"
 #include "boards/rules/profile.h"
 #include "boards/rules/status_texts.h"
 #include "boards/rules/sudden_death.h"

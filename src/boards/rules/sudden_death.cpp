@@ -15,6 +15,12 @@ void armClock(Board& b) {
   t.setEnabled(true);
 }
 
+bool timedPlay(Board& b) { return b.timeLimitChosen() && b.onePlayer(); }
+
+void armClockIfTimed(Board& b) {
+  if (timedPlay(b)) armClock(b);
+}
+
 void clockTick(Board& b) {
   GameState& g = b.game();
   g.sdleft -= kClockTickMs;

@@ -37,6 +37,10 @@ inline constexpr int kClockTickMs = 100;
 void stopClock(Board& b);
 // Full time, and the first tick a whole interval from now.
 void armClock(Board& b);
+// The clock runs for the human only in one-player play with a time limit.
+bool timedPlay(Board& b);
+// Arms the clock when the play is timed.
+void armClockIfTimed(Board& b);
 // The timer's tick.
 void clockTick(Board& b);
 // A Sudden Death item chosen (index 1..): only it is checked, and `sdtime`

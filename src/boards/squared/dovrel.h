@@ -36,8 +36,8 @@ class dovrel : public plat::Form {
   // The window's own variables.
   rules::GameState& game() { return game_; }
   const rules::HighScores& highScores() const { return hiscores_; }
-  int whostarts() const { return whostarts_; }
-  int gamemode() const { return gamemode_; }
+  int whostarts() const { return game_.whostarts; }
+  int gamemode() const { return game_.gamemode; }
 
   // The window's normal size.
   static constexpr plat::Twips kWidth = 8595;
@@ -94,8 +94,6 @@ class dovrel : public plat::Form {
   rules::GameState game_;
   std::unique_ptr<SquaredPort> port_;
   rules::HighScores hiscores_;
-  int whostarts_ = 0;
-  int gamemode_ = 0;
 };
 
 }  // namespace game::squared
