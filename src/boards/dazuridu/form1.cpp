@@ -15,7 +15,7 @@ void Form1::onLoad() {
   centreOnScreen();
   movesPanel_->move(7800, 0);
   for (auto [line, zone] : lineZones_) zone->setTransparent(true);
-  for (auto [s, shape] : shapes_) shape->setFillColor(backColor());
+  for (auto [s, shape] : shared_.boxMarkers) shape->setFillColor(backColor());
   for (auto [s, zone] : squareZones_) {
     zone->setTransparent(true);
     zone->setVisible(false);
@@ -32,7 +32,7 @@ void Form1::onLoad() {
     menu("ver", 2).setChecked(true);
   }
   // The round numbers count on this first entry.
-  rounds_->addItem(" ");
+  shared_.rounds.list->addItem(" ");
 }
 
 void Form1::onResize() {

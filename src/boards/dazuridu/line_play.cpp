@@ -23,9 +23,9 @@ void Form1::bbland(int bbl) {
   const rules::Side claimer = game_.tomove == 1 ? rules::Side::Blue : rules::Side::Red;
   const int other = twin(bbl);
   if (other == 0) return;
-  ln1_[other].setBorderWidth(kClaimedWidth);
-  ln1_[other].setBorderColor(rules::lineColourOf(claimer));
-  rules::recordClaim(game_, dazuriduProfile(), port_.mode(), other, rules::ownerOf(claimer));
+  shared_.lines[other].setBorderWidth(kClaimedWidth);
+  shared_.lines[other].setBorderColor(rules::lineColourOf(claimer));
+  rules::recordClaim(game_, dazuriduProfile(), game_.gamemode, other, rules::ownerOf(claimer));
 }
 
 void Form1::nameMove(int line) {

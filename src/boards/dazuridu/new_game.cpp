@@ -23,7 +23,7 @@ bool Form1::onePlayer() const { return menu("ip", 0).checked(); }
 void Form1::lockMenus() { rules::menulock(port_); }
 
 void Form1::resetBoardLines() {
-  for (auto [line, l] : ln1_) {
+  for (auto [line, l] : shared_.lines) {
     l->setBorderWidth(1);
     l->setBorderColor(designColour(line));
   }
@@ -31,10 +31,10 @@ void Form1::resetBoardLines() {
 
 void Form1::newGame() {
   const bool redOpens = rules::beginNewGame(port_, beginText(game_.gamemode));
-  timeBar_->setWidth(timeFrame_->width());
+  shared_.clock.bar->setWidth(shared_.clock.strip->width());
   // The bare name: the Games Menu alone writes "Game = ".
   if (game_.gamemode <= kSmash) modeLabel_->setCaption(kGameNames[static_cast<std::size_t>(game_.gamemode)]);
-  for (auto [s, shape] : shapes_) {
+  for (auto [s, shape] : shared_.boxMarkers) {
     shape->setFillColor(backColor());
     shape->setBorderColor(kBlack);
   }
@@ -50,7 +50,7 @@ void Form1::newGame() {
 }
 
 void Form1::chooseGame(int index) {
-  status_->setCaption("Click a line to begin playing");
+  shared_.status->setCaption("Click a line to begin playing");
   for (int i = 0; i <= 4; ++i) menu("game", i).setChecked(i == index);
   const bool squares = isSquareGame(index);
   for (auto [s, zone] : squareZones_) zone->setVisible(squares);
@@ -61,7 +61,7 @@ void Form1::chooseGame(int index) {
     menu("ip", 0).setChecked(false);
     menu("ip", 1).setChecked(true);
   }
-  if (squares) status_->setCaption(beginText(index));
+  if (squares) shared_.status->setCaption(beginText(index));
   game_.gamemode = index;
 }
 
@@ -69,7 +69,7 @@ void Form1::choosePlayers(int index) {
   if (index == 1) {
     menu("ip", 1).setChecked(true);
     menu("ip", 0).setChecked(false);
-    rules::stopClock(port_);  // no clock between two players
+    rules::stopClock(shared_.clock);  // no clock between two players
   } else if (index == 0) {
     if (menu("game", kTworel).checked()) {
       runtime().msgBox("   Tworel is a two player game only.");

@@ -17,12 +17,12 @@ std::vector<int> Form1::squareSet(int square) const {
 
 void Form1::smashSquare(int square, const std::vector<int>& lines) {
   game_.smashed[square] = 1;
-  shapes_[square].setBorderColor(kGreen);
+  shared_.boxMarkers[square].setBorderColor(kGreen);
   // The status line's colour is the side to move, or black for the last move.
-  const plat::Colour paint = status_->foreColor();
+  const plat::Colour paint = shared_.status->foreColor();
   for (int line : lines) {
-    ln1_[line].setBorderWidth(kClaimedWidth);
-    ln1_[line].setBorderColor(paint);
+    shared_.lines[line].setBorderWidth(kClaimedWidth);
+    shared_.lines[line].setBorderColor(paint);
   }
 }
 

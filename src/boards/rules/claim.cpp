@@ -13,16 +13,16 @@ void claimLine(Board& b, int line, const ClaimStep& ownStep) {
     return;
   }
   const Side claimer = flipTurn(b);
-  b.drawClaim(line, lineColourOf(claimer), b.profile().claimedWidth);
+  drawClaim(b, line, lineColourOf(claimer));
   if (ownStep) ownStep(claimer);
   recordMove(b, line, ownerOf(claimer));
   checkwins(b);
 }
 
 std::string recordMove(Board& b, int line, int owner) {
-  const auto [from, to] = b.lineNames(line);
-  const std::string text = lastmove(from, to);
-  appendMove(b.movesList(), text, owner);
+  const LineNames names = b.lineNames(line);
+  const std::string text = lastmove(names.from, names.to);
+  appendMove(*b.controls().moves, text, owner);
   recordClaim(b.game(), b.profile(), b.mode(), line, owner);
   return text;
 }

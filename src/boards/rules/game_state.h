@@ -6,11 +6,13 @@
 
 #include "boards/rules/profile.h"
 #include "boards/rules/slot_table.h"
+#include "boards/rules/sudden_death.h"
 #include "platform/units.h"
 
 namespace game::rules {
 
-struct GameState {
+// The clock's times (`sdtime`, `sdleft`) come from ClockTime.
+struct GameState : ClockTime {
   explicit GameState(const BoardProfile& profile);
 
   std::vector<int> lineowner;  // 1..lines: owner code
@@ -24,8 +26,6 @@ struct GameState {
   std::vector<int> smashed;    // 1 once the square game's move or recount has smashed the square
   int tomove = 0;  // 0 Blue, 1 Red
   int mover = 0;   // owner code of the last human claim
-  int sdtime = 1000;  // sudden-death time per turn, ms
-  int sdleft = 0;     // ms left on the clock
   int gamemode = kNurel;  // the game chosen: the index of the checked Games Menu item
   int whostarts = 1;      // the side that opens the current game: 1 Blue, 0 Red
   // Counts the games begun by New.  A run nested inside a move that sees it

@@ -7,21 +7,22 @@ namespace game::rules {
 
 bool beginNewGame(Board& b, const std::string& openingText) {
   GameState& g = b.game();
+  const BoardControls& c = b.controls();
   menuunlock(b);
   // A clock left running by the game before stops with it.
-  stopClock(b);
+  stopClock(c.clock);
   g.whostarts = g.whostarts == 0 ? 1 : 0;
   ++g.games;
   g.clearClaims();
   for (Side s : {Side::Blue, Side::Red}) {
-    b.scoreLabel(s).setCaption("0");
-    if (plat::Label* points = b.pointsLabel(s)) points->setCaption("0");
+    c.scores[s]->setCaption("0");
+    if (c.points[s]) c.points[s]->setCaption("0");
   }
-  b.movesList().clear();
+  c.moves->clear();
   g.tomove = 0;
-  plat::Label& status = b.statusLine();
-  status.setForeColor(kBlueStatus);
-  status.setCaption(openingText);
+  c.status->setForeColor(kBlueStatus);
+  c.status->setCaption(openingText);
+  if (c.movesLeft) c.movesLeft->setCaption(std::to_string(b.profile().lines));
   return g.whostarts == 0;
 }
 

@@ -11,8 +11,8 @@ class Board;
 // The steps of New that every board takes: the locked menus enabled, the
 // clock stopped, the opener flipped (`whostarts`), the games counted, the
 // claims and smashes cleared, scores and points "0", the moves list
-// emptied, Blue to move, and the status line in Blue with the board's
-// opening text.  True when Red opens the new game.
+// emptied, the moves-left count full, Blue to move, and the status line in
+// Blue with the board's opening text.  True when Red opens the new game.
 bool beginNewGame(Board& b, const std::string& openingText);
 
 // Red opens a line game: Red is to move and the engine runs, which in

@@ -9,6 +9,7 @@
 // own; the shared rules of play reach the window through SquaredPort.
 #include <memory>
 
+#include "boards/rules/controls.h"
 #include "boards/rules/game_state.h"
 #include "boards/rules/score_file.h"
 #include "platform/form.h"
@@ -92,6 +93,8 @@ class dovrel : public plat::Form {
   void widenForPanel();
 
   rules::GameState game_;
+  // The controls the shared rules touch, filled in build().
+  rules::BoardControls shared_;
   std::unique_ptr<SquaredPort> port_;
   rules::HighScores hiscores_;
 };

@@ -51,7 +51,7 @@ void dovrel::choosePlayers(int index) {
   menu("ip", 1).setChecked(true);
   menu("ip", 0).setChecked(false);
   // The clock only runs against the computer.
-  rules::stopClock(*port_);
+  rules::stopClock(shared_.clock);
   showMoveEntry(true);
   get<plat::CommandButton>("Command6").setDefault(true);
   auto& box = get<plat::TextBox>("Text1");
