@@ -22,7 +22,7 @@ struct Board {
   // A game that Blue opens: New runs twice when the next would be Red's.
   void freshGame() {
     choose("gmc");
-    if (f.state().whostarts == 0) choose("gmc");
+    if (f.game().whostarts == 0) choose("gmc");
   }
   void players(int item) {
     h.run([&] { f.menu("ks").setEnabled(true); });
@@ -68,7 +68,7 @@ void SmashRefereeOnHalfPaintedVeziduzodo(benchmark::State& state) {
     b.h.run([&] { b.f.chackmoves(); });
   }
   int smashed = 0;
-  for (int s = 1; s <= 25; ++s) smashed += b.f.state().smashed[s];
+  for (int s = 1; s <= 25; ++s) smashed += b.f.game().smashed[s];
   if (smashed == 0) state.SkipWithError("the computer made no move");
 }
 BENCHMARK(SmashRefereeOnHalfPaintedVeziduzodo)->Unit(benchmark::kMicrosecond);

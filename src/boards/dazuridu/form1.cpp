@@ -13,11 +13,9 @@ Level Form1::level() const { return menu("ver", 1).checked() ? Level::Dazuridu :
 void Form1::onLoad() {
   setWidth(11265);
   centreOnScreen();
-  state_.whostarts = 1;
   movesPanel_->move(7800, 0);
   for (auto [line, zone] : lineZones_) zone->setTransparent(true);
-  game_.sdtime = 100000;
-  for (auto [s, shape] : shapes_) shape->setFillColor(backColor());
+  for (auto [s, shape] : shared_.boxMarkers) shape->setFillColor(backColor());
   for (auto [s, zone] : squareZones_) {
     zone->setTransparent(true);
     zone->setVisible(false);
@@ -28,16 +26,13 @@ void Form1::onLoad() {
   // A window closed in the middle of a game comes back with a fresh game to
   // match its fresh controls: the claims and smashes go, the game is Nurel
   // again and Blue is to move.
-  game_.clearClaims();
-  state_.smashed.fill(0);
-  state_.gamemode = kNurel;
-  game_.tomove = 0;
+  game_.resetAtLoad(100000);
   if (module(runtime()).bubbleflag == 1) {
     menu("ver", 1).setChecked(false);
     menu("ver", 2).setChecked(true);
   }
   // The round numbers count on this first entry.
-  rounds_->addItem(" ");
+  shared_.rounds.list->addItem(" ");
 }
 
 void Form1::onResize() {

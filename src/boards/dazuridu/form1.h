@@ -22,6 +22,7 @@
 #include "boards/dazuridu/profile.h"
 #include "boards/dazuridu/square_sets.h"
 #include "boards/dazuridu/window_state.h"
+#include "boards/rules/controls.h"
 #include "boards/rules/game_state.h"
 #include "boards/rules/sides.h"
 #include "platform/form.h"
@@ -53,10 +54,9 @@ class Form1 : public plat::Form {
   void ssplayclick(int spam);
   void start();
 
-  // The claims, scores and clock of the line games, as the shared rules keep them.
+  // The claims, scores and clock of the line games, the smashes of the
+  // square games, the game chosen and who opens it.
   const rules::GameState& game() const { return game_; }
-  // The smashes, the game chosen and who opens it.
-  const WindowState& state() const { return state_; }
   const FaceEdges& faceedges() const { return faceedges_; }
   // The level in force: Veziduzodo exactly when "Dazuridu" is unchecked.
   Level level() const;
@@ -113,33 +113,22 @@ class Form1 : public plat::Form {
 
   friend class Form1Port;
   rules::GameState game_{dazuriduProfile()};
-  WindowState state_;
   FaceEdges faceedges_;
+  // The controls the shared rules touch: the lines ln1, the squares'
+  // markers Shape1, the status line, scores, turn markers, lists, totals and
+  // the clock.
+  rules::BoardControls shared_;
   Form1Port port_{*this};
 
-  // Controls, fetched again at every load.
-  plat::ControlArray<plat::Line> ln1_;
+  // The window's own controls, fetched again at every load.
   plat::ControlArray<plat::Label> lineZones_;    // Label1
-  plat::ControlArray<plat::Shape> shapes_;       // Shape1
   plat::ControlArray<plat::Label> squareZones_;  // Label2
   plat::ControlArray<plat::Label> gridCaptions_; // Label3
-  plat::Label* status_ = nullptr;                // Label33
-  plat::Label* blueScore_ = nullptr;             // Label5(0)
-  plat::Label* redScore_ = nullptr;              // Label6
-  plat::Label* blueMarker_ = nullptr;            // Label4(1)
-  plat::Label* redMarker_ = nullptr;             // Label4(0)
-  plat::Label* blueTotal_ = nullptr;             // Label7(5)
-  plat::Label* redTotal_ = nullptr;              // Label7(6)
   plat::Label* modeLabel_ = nullptr;             // Label36
   plat::Label* fromCell_ = nullptr;              // Label8
   plat::Label* toCell_ = nullptr;                // Label10
   plat::Label* lastMove_ = nullptr;              // Label21
-  plat::ListBox* moves_ = nullptr;               // List1
-  plat::ListBox* rounds_ = nullptr;              // List2
   plat::PictureBox* movesPanel_ = nullptr;       // Picture3
-  plat::PictureBox* timeFrame_ = nullptr;        // Picture5
-  plat::PictureBox* timeBar_ = nullptr;          // Picture6
-  plat::Timer* clock_ = nullptr;                 // Timer1
 };
 
 }  // namespace game::dazuridu

@@ -225,33 +225,30 @@ void Form1::buildMenus() {
 }
 
 void Form1::attachHandlers() {
-  ln1_ = array<plat::Line>("ln1");
   lineZones_ = array<Label>("Label1");
-  shapes_ = array<plat::Shape>("Shape1");
   squareZones_ = array<Label>("Label2");
   gridCaptions_ = array<Label>("Label3");
-  status_ = &get<Label>("Label33");
-  blueScore_ = &get<Label>("Label5", 0);
-  redScore_ = &get<Label>("Label6");
-  blueMarker_ = &get<Label>("Label4", 1);
-  redMarker_ = &get<Label>("Label4", 0);
-  blueTotal_ = &get<Label>("Label7", 5);
-  redTotal_ = &get<Label>("Label7", 6);
   modeLabel_ = &get<Label>("Label36");
   fromCell_ = &get<Label>("Label8");
   toCell_ = &get<Label>("Label10");
   lastMove_ = &get<Label>("Label21");
-  moves_ = &get<plat::ListBox>("List1");
-  rounds_ = &get<plat::ListBox>("List2");
   movesPanel_ = &get<plat::PictureBox>("Picture3");
-  timeFrame_ = &get<plat::PictureBox>("Picture5");
-  timeBar_ = &get<plat::PictureBox>("Picture6");
-  clock_ = &get<plat::Timer>("Timer1");
+  shared_ = {};
+  shared_.lines = array<plat::Line>("ln1");
+  shared_.boxMarkers = array<plat::Shape>("Shape1");
+  shared_.status = &get<Label>("Label33");
+  shared_.scores = {&get<Label>("Label5", 0), &get<Label>("Label6")};
+  shared_.turnMarkers = {&get<Label>("Label4", 1), &get<Label>("Label4", 0)};
+  shared_.moves = &get<plat::ListBox>("List1");
+  shared_.rounds = {&get<plat::ListBox>("List2"), {&get<Label>("Label7", 5), &get<Label>("Label7", 6)}};
+  shared_.clock = {&get<plat::Timer>("Timer1"), &get<plat::PictureBox>("Picture5"), &get<plat::PictureBox>("Picture6")};
+  shared_.onePlayer = &menu("ip", 0);
+  shared_.noTimeLimit = &menu("sd", 1);
 
   for (auto [line, zone] : lineZones_) zone->onClick = [this, line = line] { lineClick(line); };
   for (auto [s, zone] : squareZones_) zone->onClick = [this, s = s] { squareClick(s); };
   get<plat::CommandButton>("Command4").onClick = [this] { hideMoves(); };
-  clock_->onTimer = [this] { clockTick(); };
+  shared_.clock.timer->onTimer = [this] { clockTick(); };
 
   menu("gmc").onClick = [this] { newGame(); };
   menu("ex").onClick = [this] { exitProgram(runtime()); };

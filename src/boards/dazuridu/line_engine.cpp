@@ -7,12 +7,10 @@ namespace game::dazuridu {
 
 void Form1::checkwins() { rules::checkwins(port_); }
 
-void Form1::suddenDeathItem(int index) { rules::chooseTimeLimit(port_, menuArray("sd"), index); }
+void Form1::suddenDeathItem(int index) { rules::chooseTimeLimit(shared_.clock, game_, menuArray("sd"), index); }
 
-void Form1::armClock() {
-  if (port_.timeLimitChosen() && onePlayer()) rules::armClock(port_);
-}
+void Form1::armClock() { rules::armClockIfTimed(port_); }
 
-void Form1::clockTick() { rules::clockTick(port_); }
+void Form1::clockTick() { rules::clockTick(shared_.clock, game_); }
 
 }  // namespace game::dazuridu

@@ -2,26 +2,20 @@
 // on Veziduzodo and the move's names.
 #include "boards/dazuridu/cells.h"
 #include "boards/dazuridu/form1.h"
-#include "boards/rules/engine.h"
+#include "boards/rules/claim.h"
+#include "boards/rules/counting.h"
+#include "boards/rules/moves_list.h"
 
 namespace game::dazuridu {
 
 void Form1::lineClick(int line) {
-  if (game_.lineowner[line] != rules::kFree) {
-    rules::badmove(port_);
-    return;
-  }
-  ln1_[line].setBorderWidth(kClaimedWidth);
-  // The turn flips first: the markers show the side that moves next, and
-  // the engine gives the turn back to a scorer.
-  const rules::Side claimer = rules::flipTurn(port_);
-  ln1_[line].setBorderColor(rules::lineColourOf(claimer));
-  rules::recordClaim(game_, dazuriduProfile(), port_.mode(), line, game_.mover);
-  if (level() == Level::Veziduzodo) bbland(line);
-  nameMove(line);
-  rules::appendMove(*moves_, lastMove_->caption(), game_.mover);
-  game_.sdleft = game_.sdtime;
-  checkwins();
+  // On Veziduzodo a seam's twin is claimed with the line.  The clock's time
+  // is full again, though the engine stops the clock at once.
+  rules::claimLine(port_, line, [&](rules::Side) {
+    if (level() == Level::Veziduzodo) bbland(line);
+    nameMove(line);
+    game_.sdleft = game_.sdtime;
+  });
 }
 
 void Form1::bbland(int bbl) {
@@ -29,9 +23,9 @@ void Form1::bbland(int bbl) {
   const rules::Side claimer = game_.tomove == 1 ? rules::Side::Blue : rules::Side::Red;
   const int other = twin(bbl);
   if (other == 0) return;
-  ln1_[other].setBorderWidth(kClaimedWidth);
-  ln1_[other].setBorderColor(rules::lineColourOf(claimer));
-  rules::recordClaim(game_, dazuriduProfile(), port_.mode(), other, rules::ownerOf(claimer));
+  shared_.lines[other].setBorderWidth(kClaimedWidth);
+  shared_.lines[other].setBorderColor(rules::lineColourOf(claimer));
+  rules::recordClaim(game_, dazuriduProfile(), game_.gamemode, other, rules::ownerOf(claimer));
 }
 
 void Form1::nameMove(int line) {

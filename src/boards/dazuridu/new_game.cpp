@@ -2,6 +2,7 @@
 #include "boards/dazuridu/form1.h"
 #include "boards/dazuridu/palette.h"
 #include "boards/rules/engine.h"
+#include "boards/rules/new_game.h"
 #include "platform/colours.h"
 #include "shell/module.h"
 
@@ -22,43 +23,26 @@ bool Form1::onePlayer() const { return menu("ip", 0).checked(); }
 void Form1::lockMenus() { rules::menulock(port_); }
 
 void Form1::resetBoardLines() {
-  for (auto [line, l] : ln1_) {
+  for (auto [line, l] : shared_.lines) {
     l->setBorderWidth(1);
     l->setBorderColor(designColour(line));
   }
 }
 
 void Form1::newGame() {
-  rules::menuunlock(port_);
-  rules::stopClock(port_);
-  timeBar_->setWidth(timeFrame_->width());
-  state_.whostarts = state_.whostarts == 0 ? 1 : 0;
-  ++state_.games;
+  const bool redOpens = rules::beginNewGame(port_, beginText(game_.gamemode));
+  shared_.clock.bar->setWidth(shared_.clock.strip->width());
   // The bare name: the Games Menu alone writes "Game = ".
-  if (state_.gamemode <= kSmash) modeLabel_->setCaption(kGameNames[static_cast<std::size_t>(state_.gamemode)]);
-  game_.clearClaims();
-  state_.smashed.fill(0);
-  blueScore_->setCaption("0");
-  redScore_->setCaption("0");
-  moves_->clear();
-  status_->setForeColor(kBlue);
-  status_->setCaption(beginText(state_.gamemode));
-  for (auto [s, shape] : shapes_) {
+  if (game_.gamemode <= kSmash) modeLabel_->setCaption(kGameNames[static_cast<std::size_t>(game_.gamemode)]);
+  for (auto [s, shape] : shared_.boxMarkers) {
     shape->setFillColor(backColor());
     shape->setBorderColor(kBlack);
   }
   resetBoardLines();
-
-  if (state_.whostarts == 1) {
-    game_.tomove = 0;
-    return;
-  }
-  switch (state_.gamemode) {
+  if (!redOpens) return;
+  switch (game_.gamemode) {
     case kNurel:
-    case kTworel:
-      game_.tomove = 1;
-      checkwins();
-      break;
+    case kTworel: rules::openForRed(port_); break;
     case kSmash: chackmoves(); break;
     case kSuperSmash: checkssmoves(); break;
     case kRibbonSmash: chockmoves(); break;
@@ -66,7 +50,7 @@ void Form1::newGame() {
 }
 
 void Form1::chooseGame(int index) {
-  status_->setCaption("Click a line to begin playing");
+  shared_.status->setCaption("Click a line to begin playing");
   for (int i = 0; i <= 4; ++i) menu("game", i).setChecked(i == index);
   const bool squares = isSquareGame(index);
   for (auto [s, zone] : squareZones_) zone->setVisible(squares);
@@ -77,15 +61,15 @@ void Form1::chooseGame(int index) {
     menu("ip", 0).setChecked(false);
     menu("ip", 1).setChecked(true);
   }
-  if (squares) status_->setCaption(beginText(index));
-  state_.gamemode = index;
+  if (squares) shared_.status->setCaption(beginText(index));
+  game_.gamemode = index;
 }
 
 void Form1::choosePlayers(int index) {
   if (index == 1) {
     menu("ip", 1).setChecked(true);
     menu("ip", 0).setChecked(false);
-    rules::stopClock(port_);  // no clock between two players
+    rules::stopClock(shared_.clock);  // no clock between two players
   } else if (index == 0) {
     if (menu("game", kTworel).checked()) {
       runtime().msgBox("   Tworel is a two player game only.");

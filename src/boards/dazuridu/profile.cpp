@@ -30,7 +30,7 @@ const rules::BoardProfile& dazuriduProfile() {
     p.squareFlash = {.blinks = 2, .onMs = 250, .offMs = 250, .holdAfterLast = true, .beep = false};
     p.tworelRedStatus = kRed;
     p.claimedWidth = kClaimedWidth;
-    p.computer = {.previewMs = 500, .pauseBeforePlainMs = 0, .noGoodMovesMessage = false};
+    p.computer = {.previewMs = 500, .pauseBeforePlainMs = 0, .noGoodMovesMessage = false, .visibleLinesOnly = true};
     p.roundTabs = 1;
     p.invalidMoveText = "Invalid move!";
     return p;

@@ -7,7 +7,7 @@
 namespace game::dazuridu {
 
 std::vector<int> Form1::squareSet(int square) const {
-  switch (state_.gamemode) {
+  switch (game_.gamemode) {
     case kSmash: return smashSet(square, level());
     case kSuperSmash: return superSmashSet(square, level());
     case kRibbonSmash: return ribbonSet(square, level());
@@ -16,26 +16,26 @@ std::vector<int> Form1::squareSet(int square) const {
 }
 
 void Form1::smashSquare(int square, const std::vector<int>& lines) {
-  state_.smashed[square] = 1;
-  shapes_[square].setBorderColor(kGreen);
+  game_.smashed[square] = 1;
+  shared_.boxMarkers[square].setBorderColor(kGreen);
   // The status line's colour is the side to move, or black for the last move.
-  const plat::Colour paint = status_->foreColor();
+  const plat::Colour paint = shared_.status->foreColor();
   for (int line : lines) {
-    ln1_[line].setBorderWidth(kClaimedWidth);
-    ln1_[line].setBorderColor(paint);
+    shared_.lines[line].setBorderWidth(kClaimedWidth);
+    shared_.lines[line].setBorderColor(paint);
   }
 }
 
 void Form1::squareClick(int square) {
-  switch (state_.gamemode) {
+  switch (game_.gamemode) {
     case kSmash:
     case kRibbonSmash:
-      if (state_.smashed[square] == 1) {
+      if (game_.smashed[square] == 1) {
         runtime().msgBox("Invalid move");
         return;
       }
       smashSquare(square, squareSet(square));
-      if (state_.gamemode == kSmash)
+      if (game_.gamemode == kSmash)
         chackmoves();
       else
         chockmoves();
@@ -46,16 +46,16 @@ void Form1::squareClick(int square) {
 }
 
 void Form1::compmove(int fry) {
-  if (state_.smashed[fry] == 1) return;
+  if (game_.smashed[fry] == 1) return;
   smashSquare(fry, squareSet(fry));
-  if (state_.gamemode == kSmash)
+  if (game_.gamemode == kSmash)
     chackmoves();
   else
     chockmoves();
 }
 
 void Form1::ssplayclick(int spam) {
-  if (state_.smashed[spam] == 1) {
+  if (game_.smashed[spam] == 1) {
     runtime().msgBox("Invalid move");
     return;
   }
@@ -64,7 +64,7 @@ void Form1::ssplayclick(int spam) {
 }
 
 void Form1::compmovess(int egg) {
-  if (state_.smashed[egg] == 1) return;
+  if (game_.smashed[egg] == 1) return;
   smashSquare(egg, superSmashSet(egg, level()));
   checkssmoves();
 }

@@ -42,12 +42,12 @@ void Form1::chackmoves() { referee(kChackmoves); }
 void Form1::checkssmoves() { referee(kCheckssmoves); }
 void Form1::chockmoves() { referee(kChockmoves); }
 
-bool Form1::redToMove() const { return status_->foreColor() == kRed; }
+bool Form1::redToMove() const { return shared_.status->foreColor() == kRed; }
 
 std::vector<int> Form1::unsmashedSquares() const {
   std::vector<int> squares;
   for (int s = 1; s <= kSquares; ++s)
-    if (state_.smashed[s] != 1) squares.push_back(s);
+    if (game_.smashed[s] != 1) squares.push_back(s);
   return squares;
 }
 
@@ -55,13 +55,13 @@ std::optional<int> Form1::computersTarget(int fewestSides) {
   if (fewestSides > kSlots) return std::nullopt;
   for (int s = 1; s <= kSquares; ++s) {
     game_.boxcount[s] = 0;
-    for (int slot = 1; slot <= kSlots; ++slot) game_.boxcount[s] += painted(ln1_[faceedges_(slot, s)]) ? 1 : 0;
+    for (int slot = 1; slot <= kSlots; ++slot) game_.boxcount[s] += painted(shared_.lines[faceedges_(slot, s)]) ? 1 : 0;
   }
   // A smashed square has all four sides painted: passing over the smashed
   // ones matters only when four are sought.
   for (int sides = kSlots; sides >= fewestSides; --sides)
     for (int s = 1; s <= kSquares; ++s)
-      if (state_.smashed[s] != 1 && game_.boxcount[s] == sides) return s;
+      if (game_.smashed[s] != 1 && game_.boxcount[s] == sides) return s;
   return std::nullopt;
 }
 
@@ -70,12 +70,12 @@ void Form1::recountSquares(bool smashWonSquares) {
   for (int s = 1; s <= kSquares; ++s) {
     int blueSides = 0, redSides = 0;
     for (int slot = 1; slot <= kSlots; ++slot) {
-      const plat::Line& side = ln1_[faceedges_(slot, s)];
+      const plat::Line& side = shared_.lines[faceedges_(slot, s)];
       if (!painted(side)) continue;
       if (side.borderColor() == kBlue) ++blueSides;
       if (side.borderColor() == kRed) ++redSides;
     }
-    plat::Shape& marker = shapes_[s];
+    plat::Shape& marker = shared_.boxMarkers[s];
     marker.setFillColor(kGrey);
     const bool wonByBlue = blueSides == kSlots, wonByRed = redSides == kSlots;
     if (wonByBlue) {
@@ -86,35 +86,35 @@ void Form1::recountSquares(bool smashWonSquares) {
       ++red;
       marker.setFillColor(kRed);
     }
-    if (smashWonSquares && (wonByBlue || wonByRed) && state_.smashed[s] != 1) {
-      state_.smashed[s] = 1;
+    if (smashWonSquares && (wonByBlue || wonByRed) && game_.smashed[s] != 1) {
+      game_.smashed[s] = 1;
       marker.setBorderColor(kPurple);
     }
   }
-  blueScore_->setCaption(std::to_string(blue));
-  redScore_->setCaption(std::to_string(red));
+  shared_.scores.blue->setCaption(std::to_string(blue));
+  shared_.scores.red->setCaption(std::to_string(red));
 }
 
 void Form1::referee(const RefereeMember& member) {
-  const int game = state_.games;
+  const int game = game_.games;
   // A nested move that ended this game (and perhaps began another) leaves
   // nothing more for this run to do.
-  auto gameOver = [&] { return state_.games != game; };
+  auto gameOver = [&] { return game_.games != game; };
 
-  if (status_->caption() != kSmashCaption) {
-    const bool toRed = status_->foreColor() == kBlue;
-    status_->setForeColor(toRed ? kRed : kBlue);
-    status_->setCaption(toRed ? "Red player's turn" : "Blue player's turn");
+  if (shared_.status->caption() != kSmashCaption) {
+    const bool toRed = shared_.status->foreColor() == kBlue;
+    shared_.status->setForeColor(toRed ? kRed : kBlue);
+    shared_.status->setCaption(toRed ? "Red player's turn" : "Blue player's turn");
   }
   lockMenus();
-  rules::stopClock(port_);
-  blueScore_->setCaption("0");
-  redScore_->setCaption("0");
+  rules::stopClock(shared_.clock);
+  shared_.scores.blue->setCaption("0");
+  shared_.scores.red->setCaption("0");
 
   if (const auto left = unsmashedSquares(); left.size() == 1) {
     // The last square is smashed for nobody: its lines turn black.
-    status_->setCaption(kSmashCaption);
-    status_->setForeColor(kBlack);
+    shared_.status->setCaption(kSmashCaption);
+    shared_.status->setForeColor(kBlack);
     (this->*member.move)(left.back());
     return;
   }
@@ -127,7 +127,7 @@ void Form1::referee(const RefereeMember& member) {
   }
 
   if (member.pauseMs > 0) {
-    rules::stopClock(port_);
+    rules::stopClock(shared_.clock);
     runtime().pause(member.pauseMs);
   }
 

@@ -1,9 +1,9 @@
 #include "boards/rules/computer.h"
 
 #include "boards/rules/board.h"
+#include "boards/rules/claim.h"
 #include "boards/rules/counting.h"
 #include "boards/rules/engine.h"
-#include "boards/rules/moves_list.h"
 #include "boards/rules/status_texts.h"
 #include "boards/rules/sudden_death.h"
 #include "platform/runtime.h"
@@ -67,9 +67,11 @@ Choice chooseLine(GameState& g, const BoardProfile& p, int mode, plat::Random& r
 Reply compline(Board& b, int freeBefore) {
   GameState& g = b.game();
   const BoardProfile& p = b.profile();
-  plat::Runtime& rt = b.window().runtime();
+  const BoardControls& c = b.controls();
+  plat::Runtime& rt = b.runtime();
   const int mode = b.mode();
-  const CandidateFilter filter{[&b](int line) { return b.canPlay(line); }, [&b](int box) { return b.canComplete(box); }};
+  CandidateFilter filter;
+  if (p.computer.visibleLinesOnly) filter.canPlay = [&c](int line) { return c.lines[line].visible(); };
   const Choice choice = chooseLine(g, p, mode, rt.random(), filter, [&] {
     if (p.computer.noGoodMovesMessage && b.cheat()) rt.msgBox("No good moves left");
   });
@@ -79,29 +81,24 @@ Reply compline(Board& b, int freeBefore) {
   // Shown: green for a while, then red; a random line only after a moment of stillness.
   if (!choice.capture) {
     if (p.computer.pauseBeforePlainMs > 0) rt.pause(p.computer.pauseBeforePlainMs);
-    b.showMovesLeft(freeBefore - 1);
+    if (c.movesLeft) c.movesLeft->setCaption(std::to_string(freeBefore - 1));
   }
-  b.drawClaim(choice.line, kGreen, p.claimedWidth);
+  drawClaim(b, choice.line, kGreen);
   b.computerLineShown(choice.line);
-  b.reline();
   rt.pause(p.computer.previewMs);
-  b.drawClaim(choice.line, kRedLine, p.claimedWidth);
+  drawClaim(b, choice.line, kRedLine);
 
-  // Recorded like a human claim, tagged Red.
-  b.nameComputerMove(choice.line);
-  const auto [from, to] = b.lineNames(choice.line);
-  const std::string text = lastmove(from, to);
-  b.showLastMove(text);
-  appendMove(b.movesList(), text, kRedOwner);
-  recordClaim(g, p, mode, choice.line, kRedOwner);
+  // Named, listed and recorded like a human claim, tagged Red.
+  b.nameMove(choice.line);
+  const std::string text = recordMove(b, choice.line, kRedOwner);
+  if (c.lastMove) c.lastMove->setCaption(text);
   if (choice.capture) return Reply::Capture;
 
-  b.showTurn(Side::Blue);
-  plat::Label& status = b.statusLine();
-  status.setForeColor(kBlueStatus);
-  status.setCaption(noScoreText(Side::Blue));
-  if (p.clockArming == ClockArming::AfterComputerPlainMove && b.timeLimitChosen() && b.onePlayer()) armClock(b);
-  if (b.movesLeft() == 0) endOfGame(b);
+  c.showTurn(Side::Blue);
+  c.status->setForeColor(kBlueStatus);
+  c.status->setCaption(noScoreText(Side::Blue));
+  if (p.clockArming == ClockArming::AfterComputerPlainMove) armClockIfTimed(b);
+  if (freeLines(g) == 0) endOfGame(b);
   return Reply::Plain;
 }
 

@@ -3,7 +3,6 @@
 #include "boards/rules/board.h"
 #include "boards/rules/engine.h"
 #include "boards/rules/status_texts.h"
-#include "platform/runtime.h"
 
 namespace game::rules {
 
@@ -23,23 +22,26 @@ std::string subtotalline(const std::string& leader, long blueTotal, long redTota
   return "  Subtotal -" + leader + gap + std::to_string(blueTotal) + gap + std::to_string(redTotal);
 }
 
-void endOfGame(Board& b) {
-  plat::Runtime& rt = b.window().runtime();
+void askToPlayAgain(plat::Runtime& rt) {
   if (rt.msgBox(kTryAgainText, kTryAgainStyle, kTryAgainTitle) != plat::Answer::Yes) rt.endProgram();
+}
+
+void recordRound(const RoundsControls& rounds, long blue, long red, int tabs) {
+  plat::ListBox& list = *rounds.list;
+  list.addItem(roundline((list.listCount() + 2) / 3, winnerOf(blue, red), blue, red, tabs));
+  addToCaption(*rounds.totals.blue, blue);
+  addToCaption(*rounds.totals.red, red);
+  const long blueSum = captionNumber(rounds.totals.blue->caption());
+  const long redSum = captionNumber(rounds.totals.red->caption());
+  list.addItem(subtotalline(winnerOf(blueSum, redSum), blueSum, redSum, tabs));
+  list.addItem(" ");
+}
+
+void endOfGame(Board& b) {
+  askToPlayAgain(b.runtime());
   b.showTotals();
-  const int tabs = b.profile().roundTabs;
-  const long blue = captionNumber(b.scoreLabel(Side::Blue).caption());
-  const long red = captionNumber(b.scoreLabel(Side::Red).caption());
-  plat::ListBox& rounds = b.roundsList();
-  rounds.addItem(roundline((rounds.listCount() + 2) / 3, winnerOf(blue, red), blue, red, tabs));
-  plat::Label& blueTotal = b.totalLabel(Side::Blue);
-  plat::Label& redTotal = b.totalLabel(Side::Red);
-  addToCaption(blueTotal, blue);
-  addToCaption(redTotal, red);
-  const long blueSum = captionNumber(blueTotal.caption());
-  const long redSum = captionNumber(redTotal.caption());
-  rounds.addItem(subtotalline(winnerOf(blueSum, redSum), blueSum, redSum, tabs));
-  rounds.addItem(" ");
+  const BoardControls& c = b.controls();
+  recordRound(c.rounds, captionNumber(c.scores.blue->caption()), captionNumber(c.scores.red->caption()), b.profile().roundTabs);
   b.newGame();
 }
 

@@ -6,28 +6,48 @@ namespace game::rules {
 
 namespace {
 
-plat::Runtime& runtimeOf(Board& b) { return b.window().runtime(); }
+// The steps of the move entry, on a board that has one.
+void clearFromName(const BoardControls& c) {
+  if (c.moveEntry.fromName) c.moveEntry.fromName->setCaption("      ");
+}
+void clearMoveBox(const BoardControls& c) {
+  if (c.moveEntry.box) c.moveEntry.box->setText("");
+}
+void takeFocusHolder(Board& b) {
+  if (plat::Control* holder = b.controls().moveEntry.focusHolder) b.window().setFocus(*holder);
+}
+// The end of a pass that waits for a human: the move box takes the status
+// line's colour, its "Enter" button becomes the default and the box the focus.
+void handToMoveBox(Board& b) {
+  const MoveEntry& e = b.controls().moveEntry;
+  if (!e.box) return;
+  e.box->setForeColor(b.controls().status->foreColor());
+  if (e.enter) e.enter->setDefault(true);
+  b.window().setFocus(*e.box);
+}
 
-// E8: the scorer keeps the turn, except in Tworel, where it passes.
+// The scorer keeps the turn, except in Tworel, where it passes.
 Side scoreTurn(Board& b, int n, int mode, Side scorer) {
+  const BoardControls& c = b.controls();
   const Side next = mode == kTworel ? other(scorer) : scorer;
   b.game().tomove = toMoveOf(next);
-  b.showTurn(scorer);
-  addToCaption(b.scoreLabel(scorer), n);
-  b.clearFromName();
+  c.showTurn(scorer);
+  addToCaption(*c.scores[scorer], n);
+  clearFromName(c);
   return next;
 }
 
-// E9: the status line and the points; the clock starts afresh when the turn
+// The status line and the points; the clock starts afresh when the turn
 // passes without a score.
 void writeStatus(Board& b, int n, int mode, Side scorer, Side next) {
   const BoardProfile& p = b.profile();
-  plat::Label& status = b.statusLine();
+  const BoardControls& c = b.controls();
+  plat::Label& status = *c.status;
   if (n > 0) {
-    if (plat::Label* points = b.pointsLabel(scorer); points && p.points) addToCaption(*points, pointsFor(n));
+    if (plat::Label* points = c.points[scorer]; points && p.points) addToCaption(*points, pointsFor(n));
     if (mode == kTworel) {
       status.setForeColor(next == Side::Red ? p.tworelRedStatus : kBlueStatus);
-      b.showTurn(next);
+      c.showTurn(next);
     }
     status.setCaption(scoreText(n, mode, scorer, next));
     return;
@@ -35,34 +55,34 @@ void writeStatus(Board& b, int n, int mode, Side scorer, Side next) {
   const Side toMove = sideOfToMove(b.game().tomove);
   status.setForeColor(statusColourOf(toMove));
   status.setCaption(noScoreText(toMove));
-  if (p.clockArming == ClockArming::OnNoScore && b.timeLimitChosen() && b.onePlayer()) armClock(b);
+  if (p.clockArming == ClockArming::OnNoScore) armClockIfTimed(b);
 }
 
-// One pass, E4 to E15; true when the computer completed a box and another
-// pass follows.
+// One pass; true when the computer completed a box and another pass follows.
 bool pass(Board& b) {
   GameState& g = b.game();
   const BoardProfile& p = b.profile();
-  b.takeFocusHolder();
+  const BoardControls& c = b.controls();
+  takeFocusHolder(b);
   const int mode = b.mode();
   recount(g, p, mode, mode == kTworel ? g.mover : kAnyOwner);
   const std::vector<int> done = newlyCompleted(g, p, mode);
   const int n = static_cast<int>(done.size());
   // The claimer handed the turn to the other side before the engine ran.
   const Side scorer = other(sideOfToMove(g.tomove));
-  for (int box : done) b.boxCompleted(box, scorer);
+  for (int box : done)
+    if (c.boxMarkers.contains(box)) c.boxMarkers[box].setFillColor(lineColourOf(scorer));
   const Side next = n > 0 ? scoreTurn(b, n, mode, scorer) : sideOfToMove(g.tomove);
   writeStatus(b, n, mode, scorer, next);
-  for (int box : done) b.flashBox(box);
-  const int left = b.movesLeft();
-  b.showMovesLeft(left);
+  for (int box : done) flashBox(b, box);
+  const int left = freeLines(g);
+  if (c.movesLeft) c.movesLeft->setCaption(std::to_string(left));
   if (left == 0) {
     endOfGame(b);
     return false;
   }
-  b.reline();
   if (b.onePlayer() && g.tomove == 1 && mode != kTworel) return compline(b, left) == Reply::Capture;
-  b.handToMoveBox();
+  handToMoveBox(b);
   return false;
 }
 
@@ -70,8 +90,8 @@ bool pass(Board& b) {
 
 void checkwins(Board& b) {
   menulock(b);
-  stopClock(b);
-  b.clearMoveBox();
+  stopClock(b.controls().clock);
+  clearMoveBox(b.controls());
   while (pass(b)) {
   }
 }
@@ -81,59 +101,70 @@ Side flipTurn(Board& b) {
   const Side claimer = sideOfToMove(g.tomove);
   g.tomove = toMoveOf(other(claimer));
   g.mover = ownerOf(claimer);
-  b.showTurn(other(claimer));
+  b.controls().showTurn(other(claimer));
   return claimer;
 }
 
 void badmove(Board& b) {
-  b.clearFromName();
-  b.takeFocusHolder();
-  runtimeOf(b).msgBox(b.profile().invalidMoveText);
-  b.clearMoveBox();
-  b.focusMoveBox();
+  const BoardControls& c = b.controls();
+  clearFromName(c);
+  takeFocusHolder(b);
+  b.runtime().msgBox(b.profile().invalidMoveText);
+  clearMoveBox(c);
+  if (c.moveEntry.box) b.window().setFocus(*c.moveEntry.box);
+}
+
+void drawClaim(Board& b, int line, plat::Colour colour) {
+  const BoardControls& c = b.controls();
+  const int width = b.profile().claimedWidth;
+  auto draw = [&](const plat::ControlArray<plat::Line>& view) {
+    plat::Line& l = view[line];
+    l.setBorderWidth(width);
+    l.setBorderColor(colour);
+  };
+  draw(c.lines);
+  for (const auto& view : c.moreViews) draw(view);
 }
 
 void flashBox(Board& b, int box) {
   GameState& g = b.game();
   const BoardProfile& p = b.profile();
-  plat::Runtime& rt = runtimeOf(b);
+  const plat::ControlArray<plat::Line>& lines = b.controls().lines;
+  plat::Runtime& rt = b.runtime();
   const int mode = b.mode();
   const SlotTable& boxes = p.boxesFor(mode);
   g.boxdone[static_cast<std::size_t>(box)] = 1;
   for (int slot = 1; slot <= boxes.boxsize(); ++slot) {
     const int line = boxes.line(slot, box);
     g.flashlines[static_cast<std::size_t>(slot)] = line;
-    g.flashcolors[static_cast<std::size_t>(slot)] = b.lineColour(line);
+    g.flashcolors[static_cast<std::size_t>(slot)] = lines[line].borderColor();
   }
   const FlashPlan& plan = p.flashFor(mode);
   if (plan.beep && b.sound()) rt.beep();
   b.beforeFlash(box);
+  // The host shows every change before a pause begins: the lines need no
+  // redrawing of their own.
   for (int blink = 1; blink <= plan.blinks; ++blink) {
     flashon(b);
-    b.redrawWindow();
     rt.pause(plan.onMs);
     flashoff(b);
-    b.redrawWindow();
     if (blink < plan.blinks || plan.holdAfterLast) rt.pause(plan.offMs);
   }
   b.afterFlash(box);
 }
 
-void Board::flashBox(int box) { rules::flashBox(*this, box); }
-
-int Board::movesLeft() { return freeLines(game()); }
-
 void flashon(Board& b) {
   const GameState& g = b.game();
   const int slots = b.profile().boxesFor(b.mode()).boxsize();
-  for (int slot = 1; slot <= slots; ++slot) b.setLineColour(g.flashlines[static_cast<std::size_t>(slot)], b.profile().flashColour);
+  for (int slot = 1; slot <= slots; ++slot)
+    b.controls().lines[g.flashlines[static_cast<std::size_t>(slot)]].setBorderColor(b.profile().flashColour);
 }
 
 void flashoff(Board& b) {
   const GameState& g = b.game();
   const int slots = b.profile().boxesFor(b.mode()).boxsize();
   for (int slot = 1; slot <= slots; ++slot)
-    b.setLineColour(g.flashlines[static_cast<std::size_t>(slot)], g.flashcolors[static_cast<std::size_t>(slot)]);
+    b.controls().lines[g.flashlines[static_cast<std::size_t>(slot)]].setBorderColor(g.flashcolors[static_cast<std::size_t>(slot)]);
 }
 
 void menulock(Board& b) {
@@ -143,7 +174,5 @@ void menulock(Board& b) {
 void menuunlock(Board& b) {
   for (const std::string& name : b.profile().lockedMenus) b.window().menu(name).setEnabled(true);
 }
-
-void addToCaption(plat::Label& label, long n) { label.setCaption(std::to_string(captionNumber(label.caption()) + n)); }
 
 }  // namespace game::rules

@@ -9,22 +9,27 @@
 //     Dovrel), the menus to lock, the flash plan, points, the claimed width,
 //     the computer's display, the clock's arming and the rounds list's tabs.
 //  2. Keep a `GameState` (game_state.h) among the window's own variables, so
-//     that it outlives an unload as the window's variables do.
-//  3. Implement `Board` (board.h) once, over the window's controls and menus.
-//     Override only the hooks for the steps the board adds or changes.
-//  4. A human claim turns the turn over (`flipTurn`), draws the line,
-//     records it (`recordClaim` in counting.h) and calls `checkwins`; a
-//     claim of a taken line calls `badmove` instead.  New clears the state
-//     (`GameState::clearClaims`), calls `menuunlock` and `stopClock` and,
-//     when Red opens, sets `tomove` to 1 and calls `checkwins`.  The board's timer calls `clockTick`, its
-//     Sudden Death items `chooseTimeLimit` (sudden_death.h).
+//     that it outlives an unload as the window's variables do, and a
+//     `BoardControls` (controls.h) that the window's build() fills.
+//  3. Derive a port from `Board` (board.h) and override only the steps the
+//     board adds: its line names, New, and the hooks it needs.
+//  4. A human claim calls `claimLine` (claim.h), with the board's own step
+//     of the claim; it refuses a taken line, flips the turn, draws, lists
+//     and records the claim, and calls `checkwins`.
+//  5. New calls `beginNewGame` (new_game.h), then resets the board's own
+//     lines and labels, then `openForRed` when Red opens.  The load routine
+//     calls `GameState::resetAtLoad`.
+//  6. The board's timer calls `clockTick`, its Sudden Death items
+//     `chooseTimeLimit` (sudden_death.h).
 // Everything runs on the window's thread; the pauses hold the window.
 #include "boards/rules/board.h"
+#include "boards/rules/claim.h"
 #include "boards/rules/computer.h"
 #include "boards/rules/counting.h"
 #include "boards/rules/end_of_game.h"
 #include "boards/rules/game_state.h"
 #include "boards/rules/moves_list.h"
+#include "boards/rules/new_game.h"
 #include "boards/rules/profile.h"
 #include "boards/rules/status_texts.h"
 #include "boards/rules/sudden_death.h"
@@ -44,8 +49,12 @@ Side flipTurn(Board& b);
 // Refuses a claim of a taken line: the board's invalid-move text.
 void badmove(Board& b);
 
-// The completion flash of one box: the lines in `flashlines` go green and
-// back to their `flashcolors`.
+// Draws a claim in the colour, at the board's claimed width, in the main
+// view and in every view that follows it.
+void drawClaim(Board& b, int line, plat::Colour colour);
+
+// The completion flash of one box: its lines in the main view go green and
+// back to the colours they had (`flashlines`, `flashcolors`).
 void flashBox(Board& b, int box);
 void flashon(Board& b);
 void flashoff(Board& b);
@@ -54,8 +63,5 @@ void flashoff(Board& b);
 // the profile names.
 void menulock(Board& b);
 void menuunlock(Board& b);
-
-// Adds n to a score, points or total label that holds a whole number.
-void addToCaption(plat::Label& label, long n);
 
 }  // namespace game::rules

@@ -26,6 +26,7 @@ struct ComputerPlan {
   int previewMs = 1000;          // the line shows green this long
   int pauseBeforePlainMs = 1000;  // nothing changes this long before a line chosen at random shows
   bool noGoodMovesMessage = true;  // "No good moves left" under Cheat, when no line is safe
+  bool visibleLinesOnly = false;   // the computer claims only lines the main view shows
 };
 
 // When the sudden-death clock starts afresh for the human.

@@ -20,6 +20,15 @@ inline constexpr int kNurel = 0;
 inline constexpr int kTworel = 1;
 inline constexpr int kDovrel = 2;
 
+// One of a pair for each side.
+template <class T>
+struct BySide {
+  T blue{};
+  T red{};
+  T& operator[](Side s) { return s == Side::Blue ? blue : red; }
+  const T& operator[](Side s) const { return s == Side::Blue ? blue : red; }
+};
+
 constexpr Side other(Side s) { return s == Side::Blue ? Side::Red : Side::Blue; }
 constexpr int ownerOf(Side s) { return s == Side::Red ? kRedOwner : kBlueOwner; }
 constexpr Side sideOfToMove(int tomove) { return tomove == 1 ? Side::Red : Side::Blue; }

@@ -35,4 +35,6 @@ long captionNumber(const std::string& caption) {
   return negative ? -value : value;
 }
 
+void addToCaption(plat::Label& label, long n) { label.setCaption(std::to_string(captionNumber(label.caption()) + n)); }
+
 }  // namespace game::rules

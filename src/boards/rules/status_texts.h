@@ -4,6 +4,7 @@
 #include <string>
 
 #include "boards/rules/sides.h"
+#include "platform/controls.h"
 
 namespace game::rules {
 
@@ -19,5 +20,8 @@ long pointsFor(int n);
 
 // Reads a label's caption as a whole number (anything else counts as 0).
 long captionNumber(const std::string& caption);
+
+// Adds n to a score, points or total label that holds a whole number.
+void addToCaption(plat::Label& label, long n);
 
 }  // namespace game::rules

@@ -5,38 +5,48 @@
 
 namespace game::rules {
 
-void stopClock(Board& b) { b.clockTimer().setEnabled(false); }
+void stopClock(const ClockControls& c) { c.timer->setEnabled(false); }
 
-void armClock(Board& b) {
-  GameState& g = b.game();
-  g.sdleft = g.sdtime;
-  plat::Timer& t = b.clockTimer();
-  t.setEnabled(false);
-  t.setEnabled(true);
+void armClock(const ClockControls& c, ClockTime& t) {
+  t.sdleft = t.sdtime;
+  c.timer->setEnabled(false);
+  c.timer->setEnabled(true);
 }
 
-void clockTick(Board& b) {
-  GameState& g = b.game();
-  g.sdleft -= kClockTickMs;
-  if (g.sdtime > 0)
-    b.timeBar().setLeft(static_cast<plat::Twips>(static_cast<long long>(b.timeStrip().width()) * g.sdleft / g.sdtime));
-  if (g.sdleft < 0) {
+void clockTick(const ClockControls& c, ClockTime& t) {
+  t.sdleft -= kClockTickMs;
+  if (t.sdtime > 0) c.bar->setLeft(static_cast<plat::Twips>(static_cast<long long>(c.strip->width()) * t.sdleft / t.sdtime));
+  if (t.sdleft < 0) {
     // Stopped first, so that the box appears once.
-    stopClock(b);
-    plat::Runtime& rt = b.window().runtime();
+    stopClock(c);
+    plat::Runtime& rt = c.timer->form().runtime();
     rt.msgBox("You lose.");
     rt.endProgram();
   }
 }
 
-void chooseTimeLimit(Board& b, const plat::ControlArray<plat::MenuItem>& items, int index) {
+void chooseTimeLimit(const ClockControls& c, ClockTime& t, const plat::ControlArray<plat::MenuItem>& items, int index) {
   for (const auto& [i, item] : items) item->setChecked(false);
   items[index].setChecked(true);
   const int ms = index >= 1 && index <= static_cast<int>(kTimeLimitItems.size()) ? kTimeLimitItems[static_cast<std::size_t>(index - 1)].ms : 0;
   if (ms > 0)
-    b.game().sdtime = ms;
+    t.sdtime = ms;
   else
-    stopClock(b);
+    stopClock(c);
+}
+
+plat::MenuItem& addTimeLimitItems(plat::Form& w, plat::MenuItem& submenu, int count, int shown, const ClockControls& clock,
+                                  ClockTime& time) {
+  for (int i = 1; i <= count; ++i)
+    w.addMenu(&submenu, plat::Name("sd", i), kTimeLimitItems[static_cast<std::size_t>(i - 1)].caption, {.checked = i == 1, .visible = i <= shown})
+        .onClick = [&w, &clock, &time, i] { chooseTimeLimit(clock, time, w.menuArray("sd"), i); };
+  return w.menu("sd", 1);
+}
+
+bool timedPlay(const plat::MenuItem& onePlayer, const plat::MenuItem& noTimeLimit) { return onePlayer.checked() && !noTimeLimit.checked(); }
+
+void armClockIfTimed(Board& b) {
+  if (b.timedPlay()) armClock(b.controls().clock, b.game());
 }
 
 }  // namespace game::rules

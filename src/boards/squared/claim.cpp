@@ -1,7 +1,7 @@
 // Claiming a line: by a click on its zone, by a typed move code with
 // "Enter", or by a code pasted from the clipboard; and the explanation of
 // play between two machines.
-#include "boards/rules/engine.h"
+#include "boards/rules/claim.h"
 #include "boards/squared/board_tables.h"
 #include "boards/squared/dovrel.h"
 #include "boards/squared/squared_port.h"
@@ -21,20 +21,11 @@ void dovrel::zoneClick(int zone) {
 // two-player play, puts its code on the clipboard; a typed or pasted one
 // leaves the name holders and the clipboard alone.
 void dovrel::claim(int line, bool clicked) {
-  if (game_.lineowner[static_cast<std::size_t>(line)] != rules::kFree) {
-    rules::badmove(*port_);
-    return;
-  }
-  const rules::Side claimer = rules::flipTurn(*port_);
-  anpaint(line);
-  port_->drawClaim(line, rules::lineColourOf(claimer), port_->profile().claimedWidth);
-  game_.lineowner[static_cast<std::size_t>(line)] = game_.mover;
-  if (clicked) markmov(line);
-  const BoardLine& l = linedots[static_cast<std::size_t>(line)];
-  rules::appendMove(get<plat::ListBox>("List1"), rules::lastmove(l.from, l.to), game_.mover);
-  get<plat::Label>("Label8").setCaption("");
-  rules::recordClaim(game_, port_->profile(), gamemode_, line, game_.mover);
-  checkwins();
+  rules::claimLine(*port_, line, [&](rules::Side) {
+    anpaint(line);
+    if (clicked) markmov(line);
+    get<plat::Label>("Label8").setCaption("");
+  });
 }
 
 void dovrel::enterMove() {

@@ -21,17 +21,11 @@ void dovrel::onLoad() {
   centreOnScreen();
   get<plat::Label>("Label8").setCaption("      ");
   get<plat::ListBox>("List4").addItem("");
-  whostarts_ = 1;
-  gamemode_ = rules::kNurel;
   for (int i = 1; i <= 90; ++i) {
     get<plat::Line>("bN", i).setVisible(false);
     get<plat::Line>("aN", i).setVisible(false);
   }
-  game_.sdtime = 1000;
-  // A board reopened after its close box was used mid-game starts a fresh
-  // game, as its fresh controls show one.
-  game_.clearClaims();
-  game_.tomove = 0;
+  game_.resetAtLoad(1000);
   for (int zone = 0; zone < 90; ++zone) get<plat::Label>("Label22", zone).setTransparent(true);
   start();
   for (int zone = 0; zone < 90; ++zone) {

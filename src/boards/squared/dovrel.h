@@ -9,6 +9,7 @@
 // own; the shared rules of play reach the window through SquaredPort.
 #include <memory>
 
+#include "boards/rules/controls.h"
 #include "boards/rules/game_state.h"
 #include "boards/rules/score_file.h"
 #include "platform/form.h"
@@ -36,8 +37,8 @@ class dovrel : public plat::Form {
   // The window's own variables.
   rules::GameState& game() { return game_; }
   const rules::HighScores& highScores() const { return hiscores_; }
-  int whostarts() const { return whostarts_; }
-  int gamemode() const { return gamemode_; }
+  int whostarts() const { return game_.whostarts; }
+  int gamemode() const { return game_.gamemode; }
 
   // The window's normal size.
   static constexpr plat::Twips kWidth = 8595;
@@ -92,10 +93,10 @@ class dovrel : public plat::Form {
   void widenForPanel();
 
   rules::GameState game_;
+  // The controls the shared rules touch, filled in build().
+  rules::BoardControls shared_;
   std::unique_ptr<SquaredPort> port_;
   rules::HighScores hiscores_;
-  int whostarts_ = 0;
-  int gamemode_ = 0;
 };
 
 }  // namespace game::squared

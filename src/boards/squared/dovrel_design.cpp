@@ -41,6 +41,7 @@ void dovrel::build() {
   setCaption("Dovrel 2006 - 2D, 3D, 4D - Dovrel Squared");
   setBorderStyle(plat::BorderStyle::FixedSingle);
   setBackColor(kGrey);
+  shared_ = {};
   buildMainView();
   buildViews();
   buildLabels();
@@ -58,6 +59,7 @@ void dovrel::buildMainView() {
     nth = i > 0 && mainViewStrokes[i - 1].line == s.line ? nth + 1 : 0;
     add<plat::Line>(Name("LN", s.control), lineProps(strokeBeside(mainSegment(s.line), strokeOffset(nth)), s.colour, true));
   }
+  shared_.lines = array<plat::Line>("LN");
 }
 
 void dovrel::buildViews() {
@@ -69,6 +71,8 @@ void dovrel::buildViews() {
       if (own.line == line) c = own.colour;
     add<plat::Line>(Name("bN", line), lineProps({placeOf(reverseViewDots, l.from), placeOf(reverseViewDots, l.to)}, c, false));
   }
+  // The reverse view draws every claim as the main view does.
+  shared_.moreViews = {array<plat::Line>("bN")};
   int index = kLines + 1;
   for (const StrokesOf& s : reverseViewStrokes) {
     const BoardLine& l = linedots[static_cast<std::size_t>(s.line)];
@@ -93,21 +97,21 @@ void dovrel::buildLabels() {
   const plat::Font big = plat::sansBold(18);
   add<plat::Label>("Label1", {.rect = {120, 240, 855, 230}, .caption = " Player 1:", .foreColor = kWhite, .backColor = kBlue});
   add<plat::Label>("Label2", {.rect = {6480, 120, 855, 225}, .caption = " Player 2:", .foreColor = kWhite, .backColor = kRed});
-  add<plat::Label>("Label4", {.rect = {120, 480, 855, 255}, .caption = "Your turn", .foreColor = kMagenta, .backColor = kPaleGrey, .border = true});
-  add<plat::Label>("Label3", {.rect = {6480, 360, 855, 255},
+  shared_.turnMarkers.blue = &add<plat::Label>("Label4", {.rect = {120, 480, 855, 255}, .caption = "Your turn", .foreColor = kMagenta, .backColor = kPaleGrey, .border = true});
+  shared_.turnMarkers.red = &add<plat::Label>("Label3", {.rect = {6480, 360, 855, 255},
                               .caption = "Your turn",
                               .foreColor = kMagenta,
                               .backColor = kPaleGrey,
                               .align = Align::Centre,
                               .border = true,
                               .visible = false});
-  add<plat::Label>("Label5", {.rect = {1080, 240, 615, 495}, .caption = "0", .foreColor = kBlue, .backColor = kPaleGrey, .font = big, .align = Align::Right, .border = true});
-  add<plat::Label>("Label6", {.rect = {7440, 120, 615, 495}, .caption = "0", .foreColor = kRed, .backColor = kPaleGrey, .font = big, .align = Align::Right, .border = true});
+  shared_.scores.blue = &add<plat::Label>("Label5", {.rect = {1080, 240, 615, 495}, .caption = "0", .foreColor = kBlue, .backColor = kPaleGrey, .font = big, .align = Align::Right, .border = true});
+  shared_.scores.red = &add<plat::Label>("Label6", {.rect = {7440, 120, 615, 495}, .caption = "0", .foreColor = kRed, .backColor = kPaleGrey, .font = big, .align = Align::Right, .border = true});
   add<plat::Label>("Label32", {.rect = {120, 6240, 2055, 255}, .caption = "BLUE:", .foreColor = 0x00008000, .backColor = kPaleGrey, .border = true});
-  add<plat::Label>("Label29", {.rect = {720, 6255, 1425, 210}, .caption = "0", .foreColor = kBlue, .backColor = kPaleGrey});
+  shared_.points.blue = &add<plat::Label>("Label29", {.rect = {720, 6255, 1425, 210}, .caption = "0", .foreColor = kBlue, .backColor = kPaleGrey});
   add<plat::Label>("Label31", {.rect = {6240, 6240, 2100, 255}, .caption = "RED:", .foreColor = plat::kSysWindowText, .backColor = kPaleGrey, .border = true});
-  add<plat::Label>("Label30", {.rect = {6765, 6255, 1425, 210}, .caption = "0", .foreColor = 0x000040C0, .backColor = kPaleGrey});
-  add<plat::Label>("Label33", {.rect = {2520, 6240, 3495, 255},
+  shared_.points.red = &add<plat::Label>("Label30", {.rect = {6765, 6255, 1425, 210}, .caption = "0", .foreColor = 0x000040C0, .backColor = kPaleGrey});
+  shared_.status = &add<plat::Label>("Label33", {.rect = {2520, 6240, 3495, 255},
                                .caption = "Click a line to start playing",
                                .foreColor = kBlue,
                                .backColor = kSilver,
@@ -120,19 +124,21 @@ void dovrel::buildLabels() {
                                .align = Align::Centre,
                                .border = true});
   add<plat::Label>("Label35", {.rect = {120, 880, 1095, 230}, .caption = "Moves left:", .foreColor = kWhite, .backColor = 0x0000C000, .align = Align::Centre, .visible = false});
-  add<plat::Label>("Label34", {.rect = {480, 1200, 225, 195}, .caption = "54", .foreColor = kWhite, .backColor = 0x00C000C0, .align = Align::Right, .visible = false});
-  add<plat::Label>("Label21", {.rect = {6720, 5250, 1575, 225}, .align = Align::Centre, .visible = false});
+  shared_.movesLeft = &add<plat::Label>("Label34", {.rect = {480, 1200, 225, 195}, .caption = "54", .foreColor = kWhite, .backColor = 0x00C000C0, .align = Align::Right, .visible = false});
+  shared_.lastMove = &add<plat::Label>("Label21", {.rect = {6720, 5250, 1575, 225}, .align = Align::Centre, .visible = false});
   // The name holders of the last move, never seen on this board.
   add<plat::Label>(Name("Label7", 0), {.rect = {2520, 120, 495, 195}, .caption = "From..", .transparent = true, .visible = false});
-  add<plat::Label>("Label8", {.rect = {3120, 120, 615, 195}, .transparent = true, .visible = false});
+  shared_.moveEntry.fromName = &add<plat::Label>("Label8", {.rect = {3120, 120, 615, 195}, .transparent = true, .visible = false});
   add<plat::Label>("Label9", {.rect = {3840, 120, 375, 195}, .caption = "to..", .transparent = true, .visible = false});
   add<plat::Label>("Label10", {.rect = {4320, 120, 615, 195}, .transparent = true, .visible = false});
 
   // The time bar of the sudden-death clock: a colour strip and the black
   // bar that slides over it, outside the strip until the clock first ticks.
   auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2440, 6200, 3690, 30}, .picture = rules::timeStripPicture(), .border = false});
-  add<plat::PictureBox>(strip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = 0x00000000, .border = false});
-  addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false}).onTimer = [this] { rules::clockTick(*port_); };
+  auto& bar = add<plat::PictureBox>(strip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = 0x00000000, .border = false});
+  auto& timer = addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
+  timer.onTimer = [this] { rules::clockTick(shared_.clock, game_); };
+  shared_.clock = {&timer, &strip, &bar};
 
   // The grid labels and their pointers.
   struct GridLabel {
@@ -167,13 +173,16 @@ void dovrel::buildLabels() {
 
 void dovrel::buildMoveEntry() {
   add<plat::TextBox>("Text2", {.rect = {2040, -600, 3135, 285}, .text = "Text2"});
-  add<plat::TextBox>("Text1", {.rect = {60, 2640, 855, 285}, .backColor = kPaleGrey, .visible = false});
-  add<plat::CommandButton>("Command6", {.rect = {120, 2160, 615, 375}, .caption = "Enter", .visible = false}).onClick = [this] { enterMove(); };
+  shared_.moveEntry.box = &add<plat::TextBox>("Text1", {.rect = {60, 2640, 855, 285}, .backColor = kPaleGrey, .visible = false});
+  auto& enter = add<plat::CommandButton>("Command6", {.rect = {120, 2160, 615, 375}, .caption = "Enter", .visible = false});
+  enter.onClick = [this] { enterMove(); };
+  shared_.moveEntry.enter = &enter;
   add<plat::Label>("Label38", {.rect = {40, 3120, 0, 0}, .caption = "Example:", .foreColor = kCyan, .transparent = true, .autoSize = true, .visible = false});
   add<plat::Label>("Label39", {.rect = {120, 3360, 0, 0}, .caption = "mc3mc2", .foreColor = kCyan, .transparent = true, .autoSize = true, .visible = false});
   add<plat::CommandButton>("Command2", {.rect = {120, 3600, 615, 2055}, .caption = "Paste a move from  the clip board and enter", .visible = false})
       .onClick = [this] { pasteMove(); };
-  add<plat::OptionButton>("Option1", {.rect = {20000, 2710, 255, 255}, .caption = "Option1"});
+  // Holds the focus while the engine runs, out of sight.
+  shared_.moveEntry.focusHolder = &add<plat::OptionButton>("Option1", {.rect = {20000, 2710, 255, 255}, .caption = "Option1"});
   add<plat::CheckBox>("Check2", {.rect = {6840, 5160, 1455, 495}, .caption = "Show reverse view", .foreColor = 0x00FFC0C0, .backColor = kGrey})
       .onClick = [this] { toggleReverse(); };
   add<plat::CheckBox>("Check1", {.rect = {6120, 5640, 2055, 495}, .caption = "Just 4 D fun of it - show inverse view", .foreColor = 0x00FFC0C0, .backColor = kGrey})
@@ -185,16 +194,16 @@ void dovrel::buildMoveEntry() {
 void dovrel::buildPanels() {
   // The cumulative-scores panel, and above it the moves panel.
   auto& totals = add<plat::PictureBox>("Picture1", {.rect = {8280, 0, 12045, 5175}, .backColor = kSilver, .border = false, .visible = false});
-  add<plat::ListBox>(totals, "List4", {.rect = {720, 840, 4815, 2790}, .font = plat::sansBold(), .foreColor = 0x00000000, .backColor = kPaleGrey});
+  shared_.rounds.list = &add<plat::ListBox>(totals, "List4", {.rect = {720, 840, 4815, 2790}, .font = plat::sansBold(), .foreColor = 0x00000000, .backColor = kPaleGrey});
   add<plat::Label>(totals, Name("Label20", 1), {.rect = {2760, 480, 1095, 255}, .caption = "Blue points", .foreColor = kBlue, .transparent = true});
   add<plat::Label>(totals, Name("Label23", 2), {.rect = {4200, 480, 1095, 255}, .caption = "Red points", .foreColor = 0x000000C0, .transparent = true});
   const plat::Font big = plat::sansBold(18);
-  add<plat::Label>(totals, Name("Label7", 5), {.rect = {2160, 4200, 1215, 495}, .caption = "0", .foreColor = kBlue, .transparent = true, .font = big, .align = Align::Right});
-  add<plat::Label>(totals, Name("Label7", 6), {.rect = {3720, 4200, 1215, 495}, .caption = "0", .foreColor = 0x000000C0, .transparent = true, .font = big, .align = Align::Right});
+  shared_.rounds.totals.blue = &add<plat::Label>(totals, Name("Label7", 5), {.rect = {2160, 4200, 1215, 495}, .caption = "0", .foreColor = kBlue, .transparent = true, .font = big, .align = Align::Right});
+  shared_.rounds.totals.red = &add<plat::Label>(totals, Name("Label7", 6), {.rect = {3720, 4200, 1215, 495}, .caption = "0", .foreColor = 0x000000C0, .transparent = true, .font = big, .align = Align::Right});
 
   auto& moves = add<plat::PictureBox>("Picture3", {.rect = {8280, 120, 8085, 5055}, .backColor = kSilver, .border = false, .visible = false});
   add<plat::Label>(moves, "Label37", {.rect = {1680, 120, 3090, 555}, .caption = "Moves", .foreColor = 0x00C000C0, .backColor = kSilver, .font = plat::sansBold(24), .align = Align::Centre});
-  add<plat::ListBox>(moves, "List1", {.rect = {1080, 840, 4455, 3960}, .foreColor = 0x00000000, .backColor = kPaleGrey});
+  shared_.moves = &add<plat::ListBox>(moves, "List1", {.rect = {1080, 840, 4455, 3960}, .foreColor = 0x00000000, .backColor = kPaleGrey});
 }
 
 void dovrel::buildMenus() {
@@ -229,16 +238,16 @@ void dovrel::buildMenus() {
   for (int i = 0; i <= 2; ++i) addMenu(&xq, Name("game", i), games[i], {.checked = i == 0}).onClick = [this, i] { chooseGame(i); };
 
   auto& sdz = addMenu(nullptr, "sdz", "Options");
-  addMenu(&sdz, Name("ip", 0), "&1 Player", {.checked = true}).onClick = [this] { choosePlayers(0); };
+  shared_.onePlayer = &addMenu(&sdz, Name("ip", 0), "&1 Player", {.checked = true});
+  shared_.onePlayer->onClick = [this] { choosePlayers(0); };
   addMenu(&sdz, Name("ip", 1), "&2 Player").onClick = [this] { choosePlayers(1); };
   addMenu(&sdz, Name("sep", 4), "-");
-  addMenu(&sdz, "ch", "C&heat").onClick = [this] { toggleCheat(); };
-  addMenu(&sdz, "snd", "&Sound", {.checked = true, .visible = false});
+  shared_.cheat = &addMenu(&sdz, "ch", "C&heat");
+  shared_.cheat->onClick = [this] { toggleCheat(); };
+  shared_.sound = &addMenu(&sdz, "snd", "&Sound", {.checked = true, .visible = false});
   addMenu(&sdz, Name("sep", 5), "-");
   auto& sdm = addMenu(&sdz, "sdm", "Sudden Death");
-  for (int i = 1; i <= 10; ++i)
-    addMenu(&sdm, Name("sd", i), rules::kTimeLimitItems[static_cast<std::size_t>(i - 1)].caption, {.checked = i == 1})
-        .onClick = [this, i] { rules::chooseTimeLimit(*port_, menuArray("sd"), i); };
+  shared_.noTimeLimit = &rules::addTimeLimitItems(*this, sdm, 10, 10, shared_.clock, game_);
 
   auto& des = addMenu(nullptr, "des", "&Display");
   addMenu(&des, "grid", "&Grid").onClick = [this] { toggleGrid(); };

@@ -1,5 +1,6 @@
 // New, the Games Menu, the players items and "C&heat".
 #include "boards/rules/engine.h"
+#include "boards/rules/new_game.h"
 #include "boards/squared/board_tables.h"
 #include "boards/squared/dovrel.h"
 #include "boards/squared/squared_port.h"
@@ -10,30 +11,19 @@ namespace game::squared {
 void dovrel::newGame() {
   get<plat::PictureBox>("Picture3").setVisible(false);
   const bool twoPlayers = menu("ip", 1).checked();
-  whostarts_ = whostarts_ == 0 ? 1 : 0;
   menu("ip", 0).setChecked(!twoPlayers);
   menu("ip", 1).setChecked(twoPlayers);
   for (int i = 0; i <= 2; ++i) menu("game", i).setChecked(false);
-  menu("game", gamemode_).setChecked(true);
-  rules::menuunlock(*port_);
-  // A clock left running by the game before stops with it.
-  rules::stopClock(*port_);
+  menu("game", game_.gamemode).setChecked(true);
+  const bool redOpens = rules::beginNewGame(*port_, "Click a line to start playing");
   for (int line = 1; line <= kLines; ++line)
-    for (const char* view : {"LN", "aN", "bN"}) get<plat::Line>(view, line).setBorderWidth(1);
-  game_.clearClaims();
-  for (const char* label : {"Label5", "Label6", "Label29", "Label30"}) get<plat::Label>(label).setCaption("0");
-  get<plat::ListBox>("List1").clear();
-  game_.tomove = 0;
-  auto& status = get<plat::Label>("Label33");
-  status.setForeColor(rules::kBlueStatus);
-  status.setCaption("Click a line to start playing");
+    for (const char* view : {"LN", "aN", "bN"}) {
+      plat::Line& l = get<plat::Line>(view, line);
+      l.setBorderWidth(1);
+      l.setBorderColor(linedots[static_cast<std::size_t>(line)].free);
+    }
   get<plat::Label>("Label34").setCaption(std::to_string(kLines));
-  for (int line = 1; line <= kLines; ++line)
-    for (const char* view : {"LN", "aN", "bN"}) get<plat::Line>(view, line).setBorderColor(linedots[static_cast<std::size_t>(line)].free);
-  if (whostarts_ == 0) {
-    game_.tomove = 1;
-    checkwins();
-  }
+  if (redOpens) rules::openForRed(*port_);
 }
 
 void dovrel::chooseGame(int index) {
@@ -44,7 +34,7 @@ void dovrel::chooseGame(int index) {
   static const char* const captions[] = {"Game = Nurel", "Game = Tworel", "Game = Dovrel"};
   for (int i = 0; i <= 2; ++i) menu("game", i).setChecked(i == index);
   get<plat::Label>("Label36").setCaption(captions[index]);
-  gamemode_ = index;
+  game_.gamemode = index;
 }
 
 void dovrel::choosePlayers(int index) {
@@ -61,7 +51,7 @@ void dovrel::choosePlayers(int index) {
   menu("ip", 1).setChecked(true);
   menu("ip", 0).setChecked(false);
   // The clock only runs against the computer.
-  rules::stopClock(*port_);
+  rules::stopClock(shared_.clock);
   showMoveEntry(true);
   get<plat::CommandButton>("Command6").setDefault(true);
   auto& box = get<plat::TextBox>("Text1");

@@ -41,16 +41,16 @@ TEST_F(NewGame, ClearsTheBoardAndScoresAndKeepsRoundsLevelAndDisplay) {
 
 TEST_F(NewGame, TheOpenerAlternatesFromGameToGame) {
   twoPlayers();
-  EXPECT_EQ(f->state().whostarts, 1);
+  EXPECT_EQ(f->game().whostarts, 1);
   newGame();
-  EXPECT_EQ(f->state().whostarts, 0);
+  EXPECT_EQ(f->game().whostarts, 0);
   EXPECT_EQ(f->game().tomove, 1);
   newGame();
-  EXPECT_EQ(f->state().whostarts, 1);
+  EXPECT_EQ(f->game().whostarts, 1);
   EXPECT_EQ(f->game().tomove, 0);
   EXPECT_TRUE(item("opts").enabled());
   newGame();
-  EXPECT_EQ(f->state().whostarts, 0);
+  EXPECT_EQ(f->game().whostarts, 0);
   // Red's opening runs the engine at once, which locks the menus.
   EXPECT_FALSE(item("opts").enabled());
   EXPECT_FALSE(item("kda").enabled());
@@ -83,7 +83,7 @@ TEST_F(NewGame, TheGamesMenuSetsModeLabelZonesAndStatus) {
                        Case{4, "Game = Ribbon Smash", true}, Case{0, "Game = Nurel", false},
                        Case{1, "Game = Tworel", false}}) {
     playGame(c.index);
-    EXPECT_EQ(f->state().gamemode, c.index);
+    EXPECT_EQ(f->game().gamemode, c.index);
     EXPECT_EQ(label("Label36").caption(), c.label);
     for (int i = 0; i <= 4; ++i) EXPECT_EQ(item("game", i).checked(), i == c.index);
     EXPECT_EQ(status().caption(), c.squares ? "Click a square to begin playing" : "Click a line to begin playing");
@@ -143,7 +143,7 @@ TEST_F(NewGame, AWindowReopenedMidGameStartsAFreshNurelGame) {
   twoPlayers();
   playGame(kSuperSmash);
   clickSquare(13);
-  ASSERT_EQ(f->state().smashed[13], 1);
+  ASSERT_EQ(f->game().smashed[13], 1);
   h.expectBox("Invalid move");
   clickSquare(13);
   // Closed by its close box while another window keeps the program running.
@@ -152,13 +152,13 @@ TEST_F(NewGame, AWindowReopenedMidGameStartsAFreshNurelGame) {
   h.closeBox(*f);
   ASSERT_FALSE(h.ended());
   h.open("Form1");
-  EXPECT_EQ(f->state().gamemode, kNurel);
+  EXPECT_EQ(f->game().gamemode, kNurel);
   EXPECT_TRUE(item("game", 0).checked());
   EXPECT_EQ(label("Label36").caption(), "Game = Nurel");
   EXPECT_TRUE(label("Label1", 13).visible());
   EXPECT_FALSE(label("Label2", 13).visible());
-  for (int s = 1; s <= kSquares; ++s) EXPECT_EQ(f->state().smashed[s], 0);
-  EXPECT_EQ(f->state().whostarts, 1);
+  for (int s = 1; s <= kSquares; ++s) EXPECT_EQ(f->game().smashed[s], 0);
+  EXPECT_EQ(f->game().whostarts, 1);
   EXPECT_EQ(f->game().tomove, 0);
   EXPECT_EQ(status().caption(), "Click a line to begin playing");
   EXPECT_EQ(status().foreColor(), kBlue);

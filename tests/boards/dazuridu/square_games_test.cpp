@@ -49,7 +49,7 @@ TEST_F(SquareGames, AFirstMovePaintsItsSetInBlueAndPassesTheTurn) {
     EXPECT_EQ(paintedLines(), expected);
     for (int l : expected) EXPECT_EQ(line(l).borderColor(), kBlue) << l;
     EXPECT_EQ(marker(c.square).borderColor(), kGreen);
-    EXPECT_EQ(f->state().smashed[c.square], 1);
+    EXPECT_EQ(f->game().smashed[c.square], 1);
     EXPECT_EQ(status().caption(), "Red player's turn");
     EXPECT_EQ(status().foreColor(), kRed);
     EXPECT_EQ(pausesSince(before), c.pauses);
@@ -105,7 +105,7 @@ TEST_F(SquareGames, ASquareScoresOnlyWhenAllFourSidesShowOneColour) {
   EXPECT_EQ(scores(), (std::pair<std::string, std::string>{"1", "0"}));  // 13 itself
   EXPECT_EQ(marker(8).fillColor(), kGrey);
   EXPECT_EQ(marker(13).fillColor(), kBlue);
-  EXPECT_EQ(f->state().smashed[8], 0);
+  EXPECT_EQ(f->game().smashed[8], 0);
 }
 
 TEST_F(SquareGames, InSmashASquareWonInOneColourIsSmashedAndFramedMagenta) {
@@ -119,7 +119,7 @@ TEST_F(SquareGames, InSmashASquareWonInOneColourIsSmashedAndFramedMagenta) {
     EXPECT_EQ(std::stoi(blueScore()) >= 1, true);
     if (mode == kSmash) {
       EXPECT_EQ(marker(8).borderColor(), kPurple);
-      EXPECT_EQ(f->state().smashed[8], 1);
+      EXPECT_EQ(f->game().smashed[8], 1);
       h.expectBox("Invalid move");
       clickSquare(8);
       EXPECT_EQ(status().caption(), "Red player's turn");

@@ -26,7 +26,7 @@ TEST_F(Window, LoadsCentredWithTheDesignsFirstGameReady) {
   EXPECT_FALSE(redMarkerShown());
   EXPECT_EQ(roundsList(), std::vector<std::string>{" "});
   EXPECT_FALSE(clock().running());
-  EXPECT_EQ(f->state().whostarts, 1);
+  EXPECT_EQ(f->game().whostarts, 1);
   EXPECT_EQ(f->game().sdtime, 100000);
   EXPECT_EQ(f->game().tomove, 0);
 

@@ -31,7 +31,7 @@ TEST_F(Clock, TheItemsSetTheTimeAndKeepOneCheckMark) {
 
 TEST_F(Clock, NoTimeLimitStopsARunningClock) {
   choose(9);
-  h.run([&] { armClock(b); });
+  h.run([&] { b.armClock(); });
   ASSERT_TRUE(timer().running());
   choose(1);
   EXPECT_FALSE(timer().running());
@@ -63,7 +63,7 @@ TEST_F(Clock, ArmedOnlyInOnePlayerPlayWithALimitWhenTheTurnPasses) {
 TEST_F(Clock, AScoringClaimStopsItAndDoesNotArmIt) {
   b.setPlayers(1);
   choose(10);
-  h.run([&] { armClock(b); });
+  h.run([&] { b.armClock(); });
   for (int line : {1, 6, 3}) b.preset(line, kBlueOwner);
   b.claim(4);
   EXPECT_FALSE(timer().running());
@@ -71,7 +71,7 @@ TEST_F(Clock, AScoringClaimStopsItAndDoesNotArmIt) {
 
 TEST_F(Clock, TheBarSlidesInAndTheTickAfterZeroLoses) {
   choose(10);  // 4 seconds
-  h.run([&] { armClock(b); });
+  h.run([&] { b.armClock(); });
   plat::Control& bar = b.timeBar();
   EXPECT_EQ(bar.left(), 34800);  // outside the strip until the first tick
   h.advance(100);

@@ -120,7 +120,7 @@ TEST_F(ComputerMove, CapturesOneBoxAtATimeAndKeepsTheTurnUntilAPlainMove) {
 }
 
 TEST_F(ComputerMove, WithNoSafeLineUnderCheatItSaysSoFirst) {
-  b.cheatOn = true;
+  h.run([&] { b.setCheat(true); });
   for (int line : {1, 6, 2}) b.preset(line, kRedOwner);
   h.scriptRandom({0.0});
   h.expectBox("No good moves left");

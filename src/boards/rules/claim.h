@@ -1,0 +1,29 @@
+#pragma once
+// A human claim of a line, the same on every board that runs the shared
+// engine: a taken line is refused; otherwise the turn flips, the claim is
+// drawn in the claimer's colour, the board's own step runs, the move goes
+// into the moves list and into the box slots, and the engine takes over.
+#include <functional>
+#include <string>
+
+#include "boards/rules/sides.h"
+
+namespace game::rules {
+
+class Board;
+
+// The board's own step of a claim, after the line is drawn and before the
+// move is listed: a second view, a seam's twin, the name holders.  It gets
+// the claimer; `tomove` already names the other side.
+using ClaimStep = std::function<void(Side claimer)>;
+
+// The claim of the side to move (a click on a line's zone, a typed or
+// pasted move).
+void claimLine(Board& b, int line, const ClaimStep& ownStep = {});
+
+// The moves-list entry of a claim and its record in the box slots of the
+// mode being played, for a human claim and the computer's alike.  Returns
+// the move's text (`lastmove`).
+std::string recordMove(Board& b, int line, int owner);
+
+}  // namespace game::rules

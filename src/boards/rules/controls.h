@@ -1,0 +1,60 @@
+#pragma once
+// The controls and menu items the shared rules touch, in one plain struct
+// that a board window fills once in its build(), at every load.  A board
+// leaves null (or empty) what it does not have.
+#include <vector>
+
+#include "boards/rules/end_of_game.h"
+#include "boards/rules/sides.h"
+#include "boards/rules/sudden_death.h"
+#include "platform/control_array.h"
+#include "platform/controls.h"
+#include "platform/menu.h"
+
+namespace game::rules {
+
+// The move entry of two-player play: the move box that takes a typed move,
+// its "Enter" button, the off-screen control that holds the focus while the
+// engine runs, and the name holder of a half-named move's from-name, which
+// a score and a refused claim blank.
+struct MoveEntry {
+  plat::TextBox* box = nullptr;
+  plat::CommandButton* enter = nullptr;
+  plat::Control* focusHolder = nullptr;
+  plat::Label* fromName = nullptr;
+};
+
+struct BoardControls {
+  // The main view's lines, which the flash recolours, and the further views
+  // that draw every claim as the main view does.
+  plat::ControlArray<plat::Line> lines;
+  std::vector<plat::ControlArray<plat::Line>> moreViews;
+  // The marker of each box, filled in the scorer's colour when the box is
+  // completed; empty on a board without markers.
+  plat::ControlArray<plat::Shape> boxMarkers;
+
+  plat::Label* status = nullptr;
+  BySide<plat::Label*> scores;
+  BySide<plat::Label*> points;       // null: the board shows no points
+  BySide<plat::Label*> turnMarkers;  // "Your turn"
+  plat::ListBox* moves = nullptr;
+  plat::Label* movesLeft = nullptr;  // the count that Cheat shows; null: none
+  plat::Label* lastMove = nullptr;   // the text of the computer's last move; null: none
+  RoundsControls rounds;
+  ClockControls clock;
+  MoveEntry moveEntry;
+
+  // The menu items whose check marks the rules read.
+  plat::MenuItem* onePlayer = nullptr;    // "1 Player": the computer plays Red
+  plat::MenuItem* noTimeLimit = nullptr;  // the Sudden Death item "No time limit"
+  plat::MenuItem* cheat = nullptr;        // shows the moves-left count; null: none
+  plat::MenuItem* sound = nullptr;        // a beep for each completed box; null: none
+
+  // Shows the side's "Your turn" marker and hides the other.
+  void showTurn(Side s) const {
+    turnMarkers.blue->setVisible(s == Side::Blue);
+    turnMarkers.red->setVisible(s == Side::Red);
+  }
+};
+
+}  // namespace game::rules

@@ -1,0 +1,34 @@
+#include "boards/rules/new_game.h"
+
+#include "boards/rules/board.h"
+#include "boards/rules/engine.h"
+
+namespace game::rules {
+
+bool beginNewGame(Board& b, const std::string& openingText) {
+  GameState& g = b.game();
+  const BoardControls& c = b.controls();
+  menuunlock(b);
+  // A clock left running by the game before stops with it.
+  stopClock(c.clock);
+  g.whostarts = g.whostarts == 0 ? 1 : 0;
+  ++g.games;
+  g.clearClaims();
+  for (Side s : {Side::Blue, Side::Red}) {
+    c.scores[s]->setCaption("0");
+    if (c.points[s]) c.points[s]->setCaption("0");
+  }
+  c.moves->clear();
+  g.tomove = 0;
+  c.status->setForeColor(kBlueStatus);
+  c.status->setCaption(openingText);
+  if (c.movesLeft) c.movesLeft->setCaption(std::to_string(b.profile().lines));
+  return g.whostarts == 0;
+}
+
+void openForRed(Board& b) {
+  b.game().tomove = 1;
+  checkwins(b);
+}
+
+}  // namespace game::rules
