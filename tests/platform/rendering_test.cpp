@@ -76,6 +76,29 @@ TEST_F(Rendering, AnOffscreenRenderHasTheExpectedColoursAtKnownPoints) {
   EXPECT_EQ(colourAt(img, 2000, 1300), 0x00000000u);  // beside the line: its width is five pixels
 }
 
+TEST(FrameRendering, AFramesBorderAndCaptionShowBeneathItsControls) {
+  GameHarness h;
+  ScriptedForm::registerAs(h.rt(), "framed", [](ScriptedForm& form) {
+    form.setClientSize(3000, 2000);
+    form.setBackColor(0x00808080);
+    auto& frame = form.add<Frame>("Frame1", {.rect = {150, 150, 2400, 1500}, .caption = "External", .backColor = 0x00808080});
+    form.add<CommandButton>(frame, "Command1", {.rect = {300, 600, 375, 375}, .caption = "<"});
+  });
+  Form& f = h.open("framed");
+  const QImage img = qt::renderForm(f);
+  // The caption's letters, in the text colour, at the frame's top left.
+  bool sawCaption = false;
+  for (Twips x = 270; x < 1200 && !sawCaption; x += 15)
+    for (Twips y = 150; y < 360 && !sawCaption; y += 15) sawCaption = colourAt(img, x, y) == 0x00000000u;
+  EXPECT_TRUE(sawCaption);
+  // The light line of the etched border along the left side, below the caption.
+  bool sawBorder = false;
+  for (Twips x = 150; x < 210 && !sawBorder; x += 15) sawBorder = colourAt(img, x, 1200) == 0x00FFFFFFu;
+  EXPECT_TRUE(sawBorder);
+  // The button inside is drawn over the frame's face.
+  EXPECT_NE(colourAt(img, 150 + 300 + 180, 150 + 600 + 180), 0x00808080u);
+}
+
 TEST(ListBoxTabs, TabsLandOnTabStops) {
   GameHarness h;
   ScriptedForm::registerAs(h.rt(), "lists", [](ScriptedForm& form) {

@@ -298,11 +298,21 @@ void paintTextBox(QPainter& p, TextBox& t) {
   p.restore();
 }
 
-void paintInside(QPainter& p, Container& inner, const QRect& client) {
+// A container's drawing and controls, over a background already painted.
+void paintContents(QPainter& p, Container& c) {
+  if (c.autoRedraw()) paintDrawing(p, c);
+  paintGraphicalControls(p, c);
+  if (!c.autoRedraw()) paintDrawing(p, c);
+  paintWindowedControls(p, c);
+}
+
+void paintInside(QPainter& p, Container& inner, const QRect& client, bool withBackground = true) {
   p.save();
   p.setClipRect(client, Qt::IntersectClip);
   p.translate(client.topLeft());
-  paintContainer(p, inner);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  if (withBackground) paintBackground(p, inner);
+  paintContents(p, inner);
   p.restore();
 }
 
@@ -329,7 +339,8 @@ void paintFrame(QPainter& p, Frame& f) {
     p.drawText(cap, Qt::AlignCenter | Qt::TextShowMnemonic, text);
   }
   p.restore();
-  paintInside(p, f, r);
+  // The frame's own back colour, border and caption lie beneath its controls.
+  paintInside(p, f, r, false);
 }
 
 void paintPictureBox(QPainter& p, PictureBox& b) {
@@ -400,10 +411,7 @@ void paintWindowedControls(QPainter& p, Container& c) {
 void paintContainer(QPainter& p, Container& c) {
   p.setRenderHint(QPainter::Antialiasing, false);
   paintBackground(p, c);
-  if (c.autoRedraw()) paintDrawing(p, c);
-  paintGraphicalControls(p, c);
-  if (!c.autoRedraw()) paintDrawing(p, c);
-  paintWindowedControls(p, c);
+  paintContents(p, c);
 }
 
 QImage renderForm(Form& f) {
