@@ -1,0 +1,159 @@
+#pragma once
+// The 4D board's constant tables.
+//
+// Two numberings live here and are never mixed:
+//   logical edges 1..32, faces 1..24 and cubes 1..8 of the tesseract: what is
+//   owned, scored and chosen;
+//   screen edge positions 1..32 and screen cubes 1..8: where the lines, the
+//   overlays and the click zones are.
+// A logical edge is known on the screen only by the colours of its three
+// cubes; at the home orientation logical edge e is drawn at position e.
+#include <array>
+#include <initializer_list>
+
+#include "platform/units.h"
+
+namespace game::fourd {
+
+inline constexpr int kEdges = 32;
+inline constexpr int kFaces = 24;
+inline constexpr int kCubes = 8;
+inline constexpr int kPositions = 32;
+inline constexpr int kScreenCubes = 8;
+inline constexpr int kCubeLines = 12;  // lines of one screen cube in one view
+inline constexpr int kCorners = 16;
+inline constexpr int kZones = 51;  // Label2(0..50)
+inline constexpr int kPlayerTwoZone = 41;
+
+// ---------------------------------------------------------------- colours
+
+// The eight cube colours as the lines store them.  Black is the window-text
+// system colour itself, compared as that value and resolved only when painted.
+namespace hues {
+inline constexpr plat::Colour kYellow = 0x0000FFFF;
+inline constexpr plat::Colour kRed = 0x000000FF;
+inline constexpr plat::Colour kMagenta = 0x00FF00FF;
+inline constexpr plat::Colour kBlue = 0x00FF0000;
+inline constexpr plat::Colour kGreen = 0x0000FF00;
+inline constexpr plat::Colour kWhite = 0x00FFFFFF;
+inline constexpr plat::Colour kLightBlue = 0x00FFFF00;
+inline constexpr plat::Colour kBlack = plat::kSysWindowText;
+// The design's own darker shades of two cubes in the inverse view and the
+// hint diagrams.
+inline constexpr plat::Colour kDarkRed = 0x000000C0;
+inline constexpr plat::Colour kPureBlack = 0x00000000;
+}  // namespace hues
+
+// ---------------------------------------------------------------- logical board
+
+// The fixed colour of each cube, 1..8 (entry 0 unused).
+extern const std::array<plat::Colour, kCubes + 1> cubeColours;
+
+// `faceedges`: the four logical edges of each face, by slot.
+extern const std::array<std::array<int, 4>, kFaces> faceedges;
+// `cubeedges`: the twelve logical edges of each cube, by slot.
+extern const std::array<std::array<int, 12>, kCubes> cubeedges;
+
+// `edgecolors`: the colours of the three cubes of each logical edge, 1..32, in
+// the order in which the edge finder takes them.
+extern const std::array<std::array<plat::Colour, 3>, kEdges + 1> edgecolors;
+
+// ---------------------------------------------------------------- screen model
+
+// `homecolors` as the design gives it: the colour of every line of screen
+// cube k in the normal view at the home orientation.
+extern const std::array<plat::Colour, kScreenCubes + 1> homeColours;
+
+// The screen cube that draws a colour at home; 0 for no cube colour.
+int homeCubeOf(plat::Colour c);
+
+// A line of a screen cube: Lk(index) in the normal view, mk(index) in the
+// inverse view.
+struct CubeLine {
+  int cube;   // 1..8
+  int index;  // 1..12
+  friend bool operator==(const CubeLine&, const CubeLine&) = default;
+};
+
+// `edgelines`: the three cube lines that draw each position, 1..32, in both
+// views (the inverse view uses the same cube and index).
+extern const std::array<std::array<CubeLine, 3>, kPositions + 1> edgelines;
+
+// Whether one of a position's three lines belongs to the screen cube.
+bool drawnBy(int position, int screenCube);
+
+// The position a cube line draws.
+int positionOf(CubeLine line);
+
+// The design colour of an inverse-view line: the home colour, but for the
+// darker red and the pure black of a few lines.
+plat::Colour inverseDesignColour(CubeLine line);
+
+// ---------------------------------------------------------------- corners
+
+enum class View { Normal, Inverse };
+
+// A corner of the drawing, named by the four positions that meet there, with
+// its place in each view (twips of the window's client area).  Position p
+// runs between the two corners whose lists hold it.
+struct Corner {
+  std::array<int, 4> positions;
+  plat::Point normal;
+  plat::Point inverse;
+  plat::Point at(View v) const { return v == View::Normal ? normal : inverse; }
+};
+extern const std::array<Corner, kCorners> corners;
+
+// The two corners (indexes into `corners`) of a position.
+std::array<int, 2> cornersOf(int position);
+
+// Whether all three screen cubes of a position lie among the given ones.
+bool positionWithin(int position, std::initializer_list<int> screenCubes);
+
+// The far side that the accurate 4D view hides: the positions whose three
+// screen cubes all lie among 3, 4, 5 and 8 (normal view) or among 1, 2, 6 and
+// 7 (inverse view).
+extern const std::array<int, 4> farSideNormal;
+extern const std::array<int, 4> farSideInverse;
+
+// ---------------------------------------------------------------- hint diagrams
+
+// A line of the hint diagrams: triangle k's line 1..3 (`a`k in the left
+// diagram, `b`k in the right one), or line 1..4 of `Line1` or `Line2`.
+enum class HintFigure { Triangle, Line1, Line2 };
+struct HintLine {
+  HintFigure figure;
+  int number;  // the triangle 1..8; 0 for Line1 and Line2
+  int index;
+  friend bool operator==(const HintLine&, const HintLine&) = default;
+};
+
+// The position each hint line stands for, and its own colour.
+extern const std::array<std::array<int, 3>, kScreenCubes + 1> trianglePositions;  // a1..a8, lines 1..3
+extern const std::array<int, 5> line1Positions;                                 // Line1(1..4)
+extern const std::array<int, 5> line2Positions;                                 // Line2(1..4)
+plat::Colour triangleColour(int triangle);
+extern const std::array<plat::Colour, 5> line1Colours;
+extern const std::array<plat::Colour, 5> line2Colours;
+
+// `hintlines`: the hint line of each position.
+HintLine hintLineOf(int position);
+
+// ---------------------------------------------------------------- click zones
+
+// The click zones `Label2`(0..50) as the load routine leaves them, each over
+// the lines of the position it claims (`zonepos`); zone 41 is the " Player 2:"
+// caption and claims nothing.
+struct Zone {
+  plat::Rect rect;
+  int position;  // 0 for zone 41
+};
+extern const std::array<Zone, kZones> zones;
+
+// The zones whose places the load routine sets; the others keep the design's.
+bool placedByLoad(int zone);
+
+// The stacking order of the zones, topmost first.
+extern const std::array<int, kZones> zoneStacking;
+
+}  // namespace game::fourd
