@@ -1,6 +1,7 @@
 #include "game_registry.h"
 
 #include "boards/dazuridu/form1.h"
+#include "boards/fourd/Form2.h"
 #include "boards/ourhouse/Form1c.h"
 #include "boards/squared/Form3.h"
 #include "boards/squared/dovrel.h"
@@ -20,6 +21,7 @@ void registerWindows(plat::Runtime& rt) {
   rt.registerForm<ourhouse::Form1c>(ourhouse::Form1c::kName);
   rt.registerForm<wheel::Form1b>(wheel::Form1b::kName);
   rt.registerForm<wall::thewall>(wall::thewall::kName);
+  rt.registerForm<fourd::Form2>(fourd::Form2::kName);
 }
 
 }  // namespace game

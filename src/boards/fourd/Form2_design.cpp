@@ -1,0 +1,339 @@
+// The design of the 4D window: every control and menu as the window is built
+// at each load, in twips of its client area, with the handlers attached where
+// the control is added.
+#include "boards/fourd/Form2.h"
+#include "boards/fourd/layout.h"
+#include "boards/rules/sudden_death.h"
+#include "platform/colours.h"
+#include "shell/switching.h"
+
+namespace game::fourd {
+
+using namespace plat::colours;
+
+using plat::Align;
+using plat::Label;
+using plat::Name;
+
+namespace {
+
+plat::Line::Props lineProps(const Segment& s, plat::Colour c, plat::LineStyle style = plat::LineStyle::Solid,
+                            bool visible = true) {
+  return {.x1 = s.a.x, .y1 = s.a.y, .x2 = s.b.x, .y2 = s.b.y, .width = 1, .color = c, .style = style, .visible = visible};
+}
+
+std::string cubeArrayName(View v, int cube) { return (v == View::Normal ? "L" : "m") + std::to_string(cube); }
+
+// The Programs menu: each item closes this board and opens its target afresh.
+struct ProgramItem {
+  const char* caption;
+  const char* target;
+};
+constexpr ProgramItem kPrograms[] = {
+    {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
+    {"3D Dovrel- &Squared", windows::kSquared},
+    {"3D Dovrel- The Wal&l", windows::kWall},
+    {"3D Dovrel- Tetri&x", windows::kDuderi},
+    {"4D Dovrel- Basic", windows::kFourD},
+};
+
+// The colour boxes below the board, one per screen cube and two for the
+// hint figures.
+struct ColourBox {
+  const char* caption;
+  plat::Colour colour;
+  plat::Point at;
+  bool checked;
+};
+constexpr ColourBox kColourBoxes[] = {
+    {"Yellow", 0x0000FFFF, {6000, 8760}, true},
+    {"Red", 0x008080FF, {6000, 9000}, true},
+    {"Magenta", 0x00FF80FF, {6000, 9240}, true},
+    {"Blue", 0x00C00000, {6000, 9480}, true},
+    {"Green", 0x0000FF00, {7440, 8760}, true},
+    {"White", 0x00FFFFFF, {7440, 9000}, true},
+    {"Light Blue", 0x00FFFF00, {7440, 9240}, true},
+    {"Black", plat::kSysButtonText, {7440, 9480}, true},
+    {"Mysterious 2", 0x00C0C000, {7440, 9840}, false},
+    {"Mysterious 1", 0x0080C0FF, {6000, 9840}, false},
+};
+
+// The turn buttons of the two frames, at their places in the frame.
+struct TurnButton {
+  int index;
+  const char* caption;
+  plat::Point at;
+};
+constexpr TurnButton kExternalButtons[] = {
+    {0, "<", {120, 600}}, {1, "^", {480, 240}},  {2, ">", {840, 600}},   {3, "\\/", {480, 960}},
+    {4, "\\-", {120, 240}}, {5, "_/", {840, 960}}, {6, "\\_", {1560, 720}}, {7, "_/", {1560, 360}},
+};
+constexpr TurnButton kInternalButtons[] = {
+    {0, "<", {120, 600}}, {1, "^", {480, 240}},   {2, ">", {840, 600}},
+    {3, "\\/", {480, 960}}, {4, "\\_", {120, 960}}, {5, "-/", {840, 240}},
+};
+constexpr plat::Twips kTurnButtonSide = 375;
+
+// The colour pairs of the hidden panel Frame2.
+constexpr const char* kPairColours[] = {"Yellow", "Red", "Magenta", "Blue", "Green", "L. Blue", "White"};
+
+}  // namespace
+
+void Form2::build() {
+  ui_ = Controls{};
+  setCaption("Dovrel 2006 - 2D, 3D, 4D - 4D Dovrel Basic");
+  setBorderStyle(plat::BorderStyle::FixedSingle);
+  setBackColor(kGrey);
+  setPicture(emblem());
+  buildMenus();
+  buildViews();
+  buildHintDiagrams();
+  buildZones();
+  buildLabels();
+  buildTurnFrames();
+  buildDisplayBoxes();
+  buildPanels();
+}
+
+void Form2::buildViews() {
+  // Both views' cube lines, then the overlays above them.
+  for (View v : {View::Normal, View::Inverse}) {
+    auto& arrays = v == View::Normal ? ui_.L : ui_.m;
+    for (int k = 1; k <= kScreenCubes; ++k) {
+      arrays[static_cast<std::size_t>(k)] = plat::ControlArray<plat::Line>(cubeArrayName(v, k));
+      for (int i = 1; i <= kCubeLines; ++i) {
+        const CubeLine line{k, i};
+        const plat::Colour c = v == View::Normal ? homeColours[static_cast<std::size_t>(k)] : inverseDesignColour(line);
+        arrays[static_cast<std::size_t>(k)].add(i, add<plat::Line>(Name(cubeArrayName(v, k), i), lineProps(cubeLineSegment(v, line), c)));
+      }
+    }
+  }
+  ui_.pow = plat::ControlArray<plat::Line>("pow");
+  ui_.slam = plat::ControlArray<plat::Line>("slam");
+  for (int p = 1; p <= kPositions; ++p) {
+    ui_.pow.add(p, add<plat::Line>(Name("pow", p), lineProps(drawingOf(View::Normal, p).overlay, kSilver, plat::LineStyle::Dash)));
+    ui_.slam.add(p, add<plat::Line>(Name("slam", p), lineProps(drawingOf(View::Inverse, p).overlay, kSilver, plat::LineStyle::Dot)));
+  }
+}
+
+void Form2::buildHintDiagrams() {
+  ui_.line10 = plat::ControlArray<plat::Line>("Line10");
+  for (int i : skeletonIndexes) ui_.line10.add(i, add<plat::Line>(Name("Line10", i), lineProps(skeletonLine(i), kSilver)));
+  for (int k = 1; k <= kScreenCubes; ++k) {
+    const std::string a = "a" + std::to_string(k), b = "b" + std::to_string(k);
+    ui_.a[static_cast<std::size_t>(k)] = plat::ControlArray<plat::Line>(a);
+    ui_.b[static_cast<std::size_t>(k)] = plat::ControlArray<plat::Line>(b);
+    for (int i = 1; i <= 3; ++i) {
+      ui_.a[static_cast<std::size_t>(k)].add(
+          i, add<plat::Line>(Name(a, i), lineProps(triangleSide(Diagram::Left, k, i), triangleColour(k), plat::LineStyle::Dot)));
+      ui_.b[static_cast<std::size_t>(k)].add(
+          i, add<plat::Line>(Name(b, i), lineProps(triangleSide(Diagram::Right, k, i), triangleColour(k))));
+    }
+  }
+  ui_.line1 = plat::ControlArray<plat::Line>("Line1");
+  ui_.line2 = plat::ControlArray<plat::Line>("Line2");
+  for (int i = 1; i <= 4; ++i) {
+    ui_.line1.add(i, add<plat::Line>(Name("Line1", i), lineProps(figureLine(HintFigure::Line1, i), line1Colours[static_cast<std::size_t>(i)],
+                                                                 plat::LineStyle::Dot, false)));
+    ui_.line2.add(i, add<plat::Line>(Name("Line2", i), lineProps(figureLine(HintFigure::Line2, i), line2Colours[static_cast<std::size_t>(i)],
+                                                                 plat::LineStyle::Dot, false)));
+  }
+}
+
+void Form2::buildZones() {
+  // Transparent labels over the lines, lowest first; zone 41 is the
+  // " Player 2:" caption.  The "Normal view" title lies above them all.
+  ui_.zones = plat::ControlArray<Label>("Label2");
+  for (auto z = zoneStacking.rbegin(); z != zoneStacking.rend(); ++z) {
+    const int zone = *z;
+    const plat::Rect r = zones[static_cast<std::size_t>(zone)].rect;
+    Label& label = zone == kPlayerTwoZone
+                       ? add<Label>(Name("Label2", zone), {.rect = r, .caption = " Player 2:", .foreColor = kWhite, .backColor = kRed})
+                       : add<Label>(Name("Label2", zone), {.rect = r, .transparent = true});
+    ui_.zones.add(zone, label);
+  }
+  ui_.titles = plat::ControlArray<Label>("Label8");
+  ui_.titles.add(0, add<Label>(Name("Label8", 0), {.rect = {240, 240, 1215, 375},
+                                                   .caption = "Normal view",
+                                                   .foreColor = kBlack,
+                                                   .transparent = true}));
+  ui_.titles.add(1, add<Label>(Name("Label8", 1), {.rect = {12840, 4800, 1215, 375},
+                                                   .caption = "Inverse view",
+                                                   .foreColor = kWhite,
+                                                   .transparent = true}));
+}
+
+void Form2::buildLabels() {
+  const plat::Font big = plat::sansBold(18);
+  ui_.status = &add<Label>("Label33", {.rect = {6240, 8400, 3495, 255},
+                                       .caption = "Click a line to start playing",
+                                       .foreColor = kBlue,
+                                       .backColor = kSilver,
+                                       .align = Align::Centre,
+                                       .border = true});
+  add<Label>("Label333", {.rect = {3840, 8640, 855, 255}, .caption = " Player 1:", .foreColor = kWhite, .backColor = kBlue});
+  ui_.blueScore = &add<Label>("Label5", {.rect = {4920, 8640, 615, 495},
+                                         .caption = "0",
+                                         .foreColor = kBlue,
+                                         .backColor = kPaleGrey,
+                                         .font = big,
+                                         .align = Align::Right,
+                                         .border = true});
+  ui_.blueMarker = &add<Label>("Label4", {.rect = {3840, 8880, 855, 255},
+                                          .caption = "Your turn",
+                                          .foreColor = kMagenta,
+                                          .backColor = kPaleGrey,
+                                          .align = Align::Centre,
+                                          .border = true});
+  ui_.redScore = &add<Label>("Label6", {.rect = {4920, 9360, 615, 495},
+                                        .caption = "0",
+                                        .foreColor = kRed,
+                                        .backColor = kPaleGrey,
+                                        .font = big,
+                                        .align = Align::Right,
+                                        .border = true});
+  ui_.redMarker = &add<Label>("Label3", {.rect = {3840, 9600, 855, 255},
+                                         .caption = "Your turn",
+                                         .foreColor = kMagenta,
+                                         .backColor = kPaleGrey,
+                                         .align = Align::Centre,
+                                         .border = true,
+                                         .visible = false});
+  ui_.modeLabel = &add<Label>("Label36", {.rect = {3840, 9900, 1695, 255},
+                                          .caption = "Game = Nurel",
+                                          .foreColor = kBlue,
+                                          .backColor = kMagenta,
+                                          .align = Align::Centre,
+                                          .border = true});
+
+  // The sudden-death clock and its time bar: the black slider waits beyond
+  // the strip's right end until the clock moves it.
+  ui_.timeStrip = &add<plat::PictureBox>("Picture5", {.rect = {2280, 8400, 3690, 30}, .picture = rainbowStrip(), .border = false});
+  ui_.timeBar = &add<plat::PictureBox>(*ui_.timeStrip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = kBlack, .border = false});
+  ui_.clock = &addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
+}
+
+void Form2::buildTurnFrames() {
+  // The turns themselves come with the view turns; the buttons stand ready.
+  ui_.frames = plat::ControlArray<plat::Frame>("Frame1");
+  ui_.external = plat::ControlArray<plat::CommandButton>("Command1");
+  ui_.internal = plat::ControlArray<plat::CommandButton>("Command2");
+  auto& internal = add<plat::Frame>(Name("Frame1", 1), {.rect = {360, 8760, 1455, 1425}, .caption = "Internal", .backColor = kGrey});
+  auto& external = add<plat::Frame>(Name("Frame1", 0), {.rect = {2040, 8520, 1575, 1635}, .caption = "External", .backColor = kGrey});
+  ui_.frames.add(0, external);
+  ui_.frames.add(1, internal);
+  add<Label>(external, "Label1", {.rect = {120, 1380, 2055, 255}, .caption = "Within a 3D plane     In 4D", .transparent = true});
+  for (const TurnButton& b : kExternalButtons)
+    ui_.external.add(b.index, add<plat::CommandButton>(external, Name("Command1", b.index),
+                                                       {.rect = {b.at.x, b.at.y, kTurnButtonSide, kTurnButtonSide}, .caption = b.caption}));
+  for (const TurnButton& b : kInternalButtons)
+    ui_.internal.add(b.index, add<plat::CommandButton>(internal, Name("Command2", b.index),
+                                                       {.rect = {b.at.x, b.at.y, kTurnButtonSide, kTurnButtonSide}, .caption = b.caption}));
+}
+
+void Form2::buildDisplayBoxes() {
+  ui_.dashes = &add<plat::CheckBox>("Check3", {.rect = {360, 8420, 1575, 255}, .caption = "Show as dashes", .backColor = kGrey});
+  ui_.dashes->onClick = [this] { showAsDashes(); };
+  ui_.colourBoxes = plat::ControlArray<plat::CheckBox>("Check1");
+  for (int k = 1; k <= 10; ++k) {
+    const ColourBox& box = kColourBoxes[k - 1];
+    auto& c = add<plat::CheckBox>(Name("Check1", k), {.rect = {box.at.x, box.at.y, 1455, 255},
+                                                      .caption = box.caption,
+                                                      .value = box.checked ? plat::CheckBox::Checked : plat::CheckBox::Unchecked,
+                                                      .foreColor = box.colour,
+                                                      .backColor = kGrey});
+    c.onClick = [this, k] { colourBox(k); };
+    ui_.colourBoxes.add(k, c);
+  }
+  // "Show dots" does nothing; the load clears it.
+  ui_.dots = &add<plat::CheckBox>("Check2", {.rect = {8760, 9360, 1455, 255},
+                                             .caption = "Show dots",
+                                             .value = plat::CheckBox::Checked,
+                                             .backColor = kGrey,
+                                             .visible = false});
+  ui_.dots->onClick = [] {};
+  // A hidden panel of colour pairs and an option button below the window's
+  // visible area, neither with any behaviour.
+  auto& pairs = add<plat::Frame>("Frame2", {.rect = {13680, 4800, 6255, 1455}, .backColor = kGrey, .visible = false});
+  int n = 0;
+  for (int i = 0; i < 7; ++i)
+    for (int j = i + 1; j < 7; ++j, ++n)
+      add<plat::CheckBox>(pairs, Name("Check4", n), {.rect = {120 + (n % 3) * 2040, 120 + (n / 3) * 180, 1935, 180},
+                                                     .caption = std::string(kPairColours[i]) + " / " + kPairColours[j],
+                                                     .backColor = kGrey});
+  add<plat::OptionButton>(Name("Option1", 0), {.rect = {9360, 19360, 255, 255}, .caption = "Option1", .backColor = kGrey});
+}
+
+void Form2::buildPanels() {
+  // The running totals, hidden until "Cumulative scores" shows them; a
+  // picture box lies above every line of the board.
+  ui_.totals = &add<plat::PictureBox>("Picture1", {.rect = {9840, 5520, 5325, 5175}, .backColor = kSilver, .border = false, .visible = false});
+  ui_.rounds = &add<plat::ListBox>(*ui_.totals, "List4", {.rect = {360, 840, 4815, 2790}, .foreColor = 0x00000000, .backColor = kPaleGrey});
+  add<Label>(*ui_.totals, Name("Label20", 1), {.rect = {2160, 480, 1095, 255}, .caption = "Blue points", .foreColor = kBlue, .transparent = true});
+  add<Label>(*ui_.totals, Name("Label23", 2), {.rect = {3600, 480, 1095, 255}, .caption = "Red points", .foreColor = 0x000000C0, .transparent = true});
+  const plat::Font big{"MS Sans Serif", 18, false, false, false};
+  ui_.blueTotal = &add<Label>(*ui_.totals, Name("Label7", 5), {.rect = {1560, 4200, 1215, 495},
+                                                               .caption = "0",
+                                                               .foreColor = kBlue,
+                                                               .transparent = true,
+                                                               .font = big,
+                                                               .align = Align::Right});
+  ui_.redTotal = &add<Label>(*ui_.totals, Name("Label7", 6), {.rect = {3120, 4200, 1215, 495},
+                                                              .caption = "0",
+                                                              .foreColor = 0x000000C0,
+                                                              .transparent = true,
+                                                              .font = big,
+                                                              .align = Align::Right});
+}
+
+void Form2::buildMenus() {
+  using plat::fkey;
+  // New and Exit come with the game itself.
+  auto& game = addMenu(nullptr, "tmen", "&Game");
+  addMenu(&game, Name("gmen", 1), "&New", {.shortcut = fkey(5)});
+  addMenu(&game, Name("gmen", 2), "-");
+  addMenu(&game, Name("gmen", 7), "E&xit ");
+  addMenu(&game, "tmensep", "-");
+  addMenu(&game, "abb", "About...").onClick = [this] { showabout(runtime(), about::kFourD); };
+
+  auto& programs = addMenu(nullptr, "op", "&Programs");
+  for (int i = 1; i <= 5; ++i) {
+    const ProgramItem& p = kPrograms[i - 1];
+    addMenu(&programs, Name("opme", i), p.caption, {.checked = i == 5}).onClick = [this, target = p.target] {
+      switchto(*this, target);
+    };
+  }
+
+  auto& levels = addMenu(nullptr, "opmz", "Levels");
+  addMenu(&levels, Name("opmen", 7), "Normal", {.checked = true});
+  addMenu(&levels, Name("opmen", 8), "1/2 Level");
+
+  auto& games = addMenu(nullptr, "opmef", "Games Menu");
+  const char* modes[] = {"&Nurel", "&Tworel", "&Dovrel"};
+  for (int i = 0; i <= 2; ++i) addMenu(&games, Name("game", i), modes[i], {.checked = i == 0});
+  addMenu(&games, "msc", "Smash");
+
+  auto& options = addMenu(nullptr, "gamz", "Options");
+  addMenu(&options, Name("ip", 0), "&1 Player", {.checked = true});
+  addMenu(&options, Name("ip", 1), "&2 Player");
+  addMenu(&options, "gamzsep", "-");
+  ui_.cheatItem = &addMenu(&options, "cht", "Cheat");
+  ui_.cheatItem->onClick = [this] { cheat(); };
+  auto& sudden = addMenu(&options, "dsm", "Sudden Death");
+  for (int i = 1; i <= 10; ++i)
+    addMenu(&sudden, Name("sd", i), rules::kTimeLimitItems[static_cast<std::size_t>(i - 1)].caption, {.checked = i == 1});
+
+  auto& display = addMenu(nullptr, "disfz", "&Display");
+  ui_.thinLines = &addMenu(&display, "gdr", "&Minimize fatness of lines");
+  ui_.thinLines->onClick = [this] { minimizeFatness(); };
+  ui_.accurate = &addMenu(&display, "showfour", "Show it in 4D accurately (without seeing through it, other than normally)");
+  ui_.accurate->onClick = [this] { accurateView(); };
+  addMenu(&display, "cuscore", "Cumulative scores").onClick = [this] { cumulativeScores(); };
+
+  auto& help = addMenu(nullptr, "rul", "&Rules and Help");
+  addMenu(&help, "hlp", "&Rules and hints", {.shortcut = fkey(1)}).onClick = [this] { showhelp(runtime()); };
+  addMenu(&help, "rulsep", "-");
+  addMenu(&help, "abt", "About...").onClick = [this] { showabout(runtime(), about::kFourD); };
+}
+
+}  // namespace game::fourd
