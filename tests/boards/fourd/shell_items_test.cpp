@@ -1,0 +1,144 @@
+// The 4D window's ways out and in: the Programs menu, both About items, the
+// help item with its failure boxes, the menu bar, and the launcher entry and
+// the other boards' items that open this board.
+#include "boards/fourd/fixture.h"
+#include "platform/paths.h"
+#include "shell/module.h"
+#include "shell/switching.h"
+#include "shell/title.h"
+
+using namespace game;
+using namespace game::fourd;
+using game::fourd::testing::FourDTest;
+
+namespace {
+
+TEST_F(FourDTest, TheProgramsItemsCloseThisBoardAndOpenTheirTargetsAfresh) {
+  const struct {
+    int item;
+    const char* target;
+  } items[] = {{1, windows::kDazuridu}, {2, windows::kSquared}};
+  for (const auto& c : items) {
+    SCOPED_TRACE(c.target);
+    choose("opme", c.item);
+    EXPECT_FALSE(w->loaded());
+    EXPECT_TRUE(h.rt().form(c.target).visible());
+    h.rt().form(c.target).unload();
+    w = &h.open<Form2>(Form2::kName);
+  }
+  // The Wall and Duderi are not in the game yet: the board stays as it is.
+  for (int i : {3, 4}) {
+    choose("opme", i);
+    EXPECT_TRUE(w->visible()) << i;
+  }
+}
+
+TEST_F(FourDTest, ItsOwnProgramsItemReopensTheBoardFromItsDesign) {
+  choose("cuscore");
+  h.run([&] { w->get<plat::ListBox>("List4").addItem("Round 1 -Blue"); });
+  h.run([&] { item("opmen", 8).setChecked(true); });
+  choose("opme", 5);
+  ASSERT_TRUE(w->visible());
+  EXPECT_FALSE(w->control("Picture1").visible());
+  EXPECT_EQ(w->get<plat::ListBox>("List4").items(), std::vector<std::string>{""});
+  EXPECT_TRUE(item("opmen", 7).checked());
+  EXPECT_FALSE(item("opmen", 8).checked());
+  EXPECT_TRUE(item("game", 0).checked());
+  EXPECT_TRUE(item("ip", 0).checked());
+  EXPECT_TRUE(item("sd", 1).checked());
+  EXPECT_TRUE(item("opme", 5).checked());
+}
+
+TEST_F(FourDTest, BothAboutItemsShowTheOneAboutBoxWithTheBoardsLine) {
+  for (const char* about : {"abb", "abt"}) {
+    choose(about);
+    plat::Form& box = h.rt().form(windows::kAboutBox);
+    EXPECT_TRUE(box.visible());
+    EXPECT_EQ(box.caption(), "Dovrel 2006 - 2D, 3D, 4D -- 4D Dovrel Basic");
+  }
+  EXPECT_TRUE(w->visible());
+  // It stays open when the board closes.
+  choose("opme", 2);
+  EXPECT_TRUE(h.rt().form(windows::kAboutBox).visible());
+}
+
+TEST_F(FourDTest, HelpByItsKeyStartsTheViewerOnTheHelpFile) {
+  module(h.rt()).progdir = "C:\\Program Files\\Dovrel 2006 - 2D 3D 4D";
+  h.key(*w, plat::kKeyF1);
+  ASSERT_EQ(h.programs.size(), 1u);
+  EXPECT_EQ(h.programs[0].program, "winhlp32");
+  ASSERT_EQ(h.programs[0].args.size(), 1u);  // one argument, blanks and all
+  EXPECT_EQ(h.programs[0].args[0], plat::nativePath("C:\\Program Files\\Dovrel 2006 - 2D 3D 4D\\dovrel.hlp"));
+  EXPECT_TRUE(h.boxes().empty());
+}
+
+TEST_F(FourDTest, AHelpViewerThatCannotStartIsReportedInTwoBoxes) {
+  h.programsStart = false;
+  h.currentDir = "/home/player/elsewhere";
+  module(h.rt()).progdir = "/home/player/dovrel";
+  h.expectBox("/home/player/elsewhere");
+  h.expectBox("   /home/player/dovrel\\dovrel.hlp was not found in current directory.");
+  choose("hlp");
+  ASSERT_EQ(h.boxes().size(), 2u);
+  EXPECT_EQ(h.boxes()[0].request.title, plat::kAppTitle);
+  EXPECT_EQ(h.boxes()[1].request.title, "No help");
+  for (const auto& b : h.boxes()) EXPECT_EQ(b.request.buttons, plat::Buttons::Ok);
+  EXPECT_TRUE(w->visible());
+}
+
+TEST_F(FourDTest, TheMenuBarIsAsDesigned) {
+  std::vector<std::string> tops;
+  for (plat::MenuItem* m : w->topMenus()) tops.push_back(m->caption());
+  EXPECT_EQ(tops, (std::vector<std::string>{"&Game", "&Programs", "Levels", "Games Menu", "Options", "&Display", "&Rules and Help"}));
+  auto captions = [&](const char* top) {
+    std::vector<std::string> out;
+    for (plat::MenuItem* m : item(top).items()) out.push_back(m->caption());
+    return out;
+  };
+  EXPECT_EQ(captions("tmen"), (std::vector<std::string>{"&New", "-", "E&xit ", "-", "About..."}));
+  EXPECT_EQ(captions("op"), (std::vector<std::string>{"2D Dovrel- Dazuridu and Veziduzodo", "3D Dovrel- &Squared",
+                                                      "3D Dovrel- The Wal&l", "3D Dovrel- Tetri&x", "4D Dovrel- Basic"}));
+  EXPECT_EQ(captions("opmz"), (std::vector<std::string>{"Normal", "1/2 Level"}));
+  EXPECT_EQ(captions("opmef"), (std::vector<std::string>{"&Nurel", "&Tworel", "&Dovrel", "Smash"}));
+  EXPECT_EQ(captions("gamz"), (std::vector<std::string>{"&1 Player", "&2 Player", "-", "Cheat", "Sudden Death"}));
+  EXPECT_EQ(captions("disfz"), (std::vector<std::string>{"&Minimize fatness of lines",
+                                                         "Show it in 4D accurately (without seeing through it, other than normally)",
+                                                         "Cumulative scores"}));
+  EXPECT_EQ(captions("rul"), (std::vector<std::string>{"&Rules and hints", "-", "About..."}));
+  EXPECT_EQ(captions("dsm").size(), 10u);
+  EXPECT_EQ(item("sd", 10).caption(), "4 seconds");
+  EXPECT_EQ(item("gmen", 1).shortcut(), plat::fkey(5));
+  EXPECT_EQ(item("hlp").shortcut(), plat::fkey(1));
+  EXPECT_TRUE(item("gmen", 7).shortcut().none());
+  for (const char* off : {"gdr", "showfour", "cht"}) EXPECT_FALSE(item(off).checked()) << off;
+}
+
+// ---------------------------------------------------------------- ways in
+
+TEST(WaysIn, TheLauncherEntryOpensTheBoard) {
+  game::testing::GameHarness h;
+  auto& t = h.open<title>(windows::kTitle);
+  h.advance(3000);
+  EXPECT_EQ(t.get<plat::Label>("Label11", 15).caption(), "4D Dovrel Basic");
+  h.click(t.get<plat::Label>("Label11", 15));
+  EXPECT_FALSE(t.loaded());
+  EXPECT_TRUE(h.rt().form(Form2::kName).visible());
+}
+
+TEST(WaysIn, TheOtherBoardsProgramsItemsOpenTheBoard) {
+  const struct {
+    const char* board;
+    const char* item;
+    int index;
+  } ways[] = {{windows::kSquared, "cbm", 5}, {windows::kDazuridu, "cbm", 7}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.board);
+    game::testing::GameHarness h;
+    plat::Form& from = h.open(way.board);
+    ASSERT_TRUE(h.menu(from, way.item, way.index));
+    EXPECT_FALSE(from.loaded());
+    EXPECT_TRUE(h.rt().form(Form2::kName).visible());
+  }
+}
+
+}  // namespace
