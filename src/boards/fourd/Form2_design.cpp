@@ -4,6 +4,7 @@
 #include "boards/fourd/Form2.h"
 #include "boards/fourd/layout.h"
 #include "boards/rules/sudden_death.h"
+#include "boards/rules/time_strip.h"
 #include "platform/colours.h"
 #include "shell/switching.h"
 
@@ -206,9 +207,10 @@ void Form2::buildLabels() {
                                           .align = Align::Centre,
                                           .border = true});
 
-  // The sudden-death clock and its time bar: the black slider waits beyond
-  // the strip's right end until the clock moves it.
-  ui_.timeStrip = &add<plat::PictureBox>("Picture5", {.rect = {2280, 8400, 3690, 30}, .picture = rainbowStrip(), .border = false});
+  // The sudden-death clock and its time bar, a spectrum from red to violet:
+  // the black slider waits beyond the strip's right end until the clock
+  // moves it.
+  ui_.timeStrip = &add<plat::PictureBox>("Picture5", {.rect = {2280, 8400, 3690, 30}, .picture = rules::spectrumStripPicture(), .border = false});
   ui_.timeBar = &add<plat::PictureBox>(*ui_.timeStrip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = kBlack, .border = false});
   ui_.clock = &addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
 }

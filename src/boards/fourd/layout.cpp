@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <stdexcept>
 
 #include "shell/raster.h"
@@ -230,32 +229,7 @@ Segment skeletonLine(int index) {
   return {cornerOf(Diagram::Left, back, true, bottom), cornerOf(Diagram::Right, back, false, bottom)};
 }
 
-// ---------------------------------------------------------------- pictures
-
-plat::Picture rainbowStrip() {
-  static const plat::Picture picture = [] {
-    // 246 x 2 pixels, the hue turning from red (0) to violet (0.75 of a turn).
-    auto image = std::make_shared<plat::PixelImage>(246, 2);
-    for (int x = 0; x < image->width(); ++x) {
-      const double h = 6.0 * 0.75 * x / (image->width() - 1);
-      const int sector = static_cast<int>(h);
-      const double f = h - sector;
-      double r = 0, g = 0, b = 0;
-      switch (sector) {
-        case 0: r = 1, g = f; break;
-        case 1: r = 1 - f, g = 1; break;
-        case 2: g = 1, b = f; break;
-        case 3: g = 1 - f, b = 1; break;
-        default: r = f, b = 1; break;
-      }
-      const plat::Colour c = plat::rgb(static_cast<int>(std::lround(255 * r)), static_cast<int>(std::lround(255 * g)),
-                                       static_cast<int>(std::lround(255 * b)));
-      for (int y = 0; y < image->height(); ++y) image->set(x, y, plat::opaquePixel(c));
-    }
-    return plat::Picture(image);
-  }();
-  return picture;
-}
+// ---------------------------------------------------------------- the window's picture
 
 plat::Picture emblem() {
   static const plat::Picture picture = [] {

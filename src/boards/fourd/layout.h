@@ -1,7 +1,7 @@
 #pragma once
 // Where the 4D board's lines lie on the window, in twips of its client area,
 // computed from the corner table: the cube lines and overlays of both views,
-// the two hint diagrams with their figures and skeletons, and the window's
+// the two hint diagrams with their figures and skeleton, and the window's
 // small picture.
 //
 // A position runs between its two corners.  Its three cube lines are drawn
@@ -69,10 +69,6 @@ Segment figureLine(HintFigure figure, int index);
 inline constexpr int kSkeletonLines = 28;
 extern const std::array<int, kSkeletonLines> skeletonIndexes;
 Segment skeletonLine(int index);
-
-// The picture of the clock's time strip: a rainbow from red at the left
-// through orange, yellow, green, cyan and blue to violet at the right.
-plat::Picture rainbowStrip();
 
 // The small picture at the top-left corner of the client area: the normal
 // view in miniature.

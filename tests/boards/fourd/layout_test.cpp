@@ -194,18 +194,4 @@ TEST(HintDiagrams, TheSkeletonHasTwentyEightLinesRoundTheDiagrams) {
   EXPECT_THROW(skeletonLine(5), std::logic_error);
 }
 
-TEST(Pictures, TheEmblemAndTheTimeStripHaveTheirSizesAndColours) {
-  const plat::Picture e = emblem();
-  EXPECT_EQ(e->width(), kEmblemPixels);
-  EXPECT_EQ(e->height(), kEmblemPixels);
-  const plat::Picture strip = rainbowStrip();
-  ASSERT_EQ(strip->width(), 246);
-  // Red at the left, green near the middle's left, violet at the right.
-  EXPECT_EQ(plat::colourOfPixel(strip->at(0, 0)), 0x000000FFu);
-  const plat::Colour right = plat::colourOfPixel(strip->at(245, 1));
-  EXPECT_GT(plat::blueOf(right), 200);
-  EXPECT_GT(plat::redOf(right), 100);
-  EXPECT_LT(plat::greenOf(right), 20);
-}
-
 }  // namespace

@@ -6,6 +6,7 @@
 #include "boards/fourd/fixture.h"
 #include "boards/fourd/layout.h"
 #include "boards/rules/sides.h"
+#include "boards/rules/time_strip.h"
 #include "platform/hittest.h"
 
 using namespace game;
@@ -147,6 +148,15 @@ TEST_F(FourDTest, OpensWithTheLabelsBoxesAndPanelsOfTheDesign) {
   EXPECT_EQ(w->get<plat::ListBox>("List4").items(), std::vector<std::string>{""});
   EXPECT_EQ(label("Label7", 5).caption(), "0");
   EXPECT_EQ(label("Label7", 6).caption(), "0");
+  {
+    // The time strip: the spectrum from red to violet.
+    const plat::Picture shown = w->get<plat::PictureBox>("Picture5").picture();
+    const plat::Picture expected = rules::spectrumStripPicture();
+    const plat::PixelImage& strip = *shown;
+    const plat::PixelImage& spectrum = *expected;
+    ASSERT_EQ(strip.width(), spectrum.width());
+    EXPECT_TRUE(std::equal(strip.data(), strip.data() + strip.width() * strip.height(), spectrum.data()));
+  }
   EXPECT_EQ(w->control("Picture6").left(), 34800);
   EXPECT_FALSE(w->get<plat::Timer>("Timer1").running());
   EXPECT_EQ(w->get<plat::Frame>("Frame1", 0).caption(), "External");
