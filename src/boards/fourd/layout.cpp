@@ -130,8 +130,8 @@ namespace {
 
 constexpr plat::Twips kCellMargin = 60;
 // Line1 and Line2 stand above the left diagram, their corner at these points.
-constexpr plat::Point kLine1Centre{10440, 5760};
-constexpr plat::Point kLine2Centre{11760, 5760};
+constexpr plat::Point kLine1Centre{10440, 5600};
+constexpr plat::Point kLine2Centre{11760, 5600};
 constexpr plat::Twips kFigureLength = 420;
 // The depth of the wire boxes round the diagrams.
 constexpr plat::Point kBoxDepth{180, -180};
