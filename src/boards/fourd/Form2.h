@@ -66,7 +66,9 @@ class Form2 : public plat::Form {
   plat::Line& m(int cube, int index) const { return cubeLine(View::Inverse, {cube, index}); }
   // `pow`(p) in the normal view, `slam`(p) in the inverse view.
   plat::Line& overlay(View v, int position) const;
-  // The hint line of a position in the left diagram (`a`k, `Line1`, `Line2`).
+  // The hint line of a position in the left diagram (`a`k, `Line1`,
+  // `Line2`).  The hint lines are numbered as the positions at home, so the
+  // hint line of logical edge e is hintLine(e).
   plat::Line& hintLine(int position) const;
 
  protected:
