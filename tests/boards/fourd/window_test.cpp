@@ -91,6 +91,32 @@ TEST_F(FourDTest, OpensWithBothViewsInTheirDesignColoursAndNoClaimShown) {
   for (int i : skeletonIndexes) EXPECT_EQ(line("Line10", i).borderColor(), 0x00C0C0C0u);
 }
 
+TEST_F(FourDTest, TheComposedWindowShowsEveryCubeLineAndClaimInItsColour) {
+  // Somewhere along a line, within a pixel, as the pixels round the twips.
+  auto seenAlong = [&](const plat::Line& l, plat::Colour c) {
+    constexpr plat::Twips px = plat::kTwipsPerPixel;
+    for (double t : {0.5, 0.3, 0.7})
+      for (plat::Twips dx : {0, -px, px})
+        for (plat::Twips dy : {0, -px, px}) {
+          const auto x = static_cast<plat::Twips>(l.x1() + t * (l.x2() - l.x1())) + dx;
+          const auto y = static_cast<plat::Twips>(l.y1() + t * (l.y2() - l.y1())) + dy;
+          if (w->point(x, y) == c) return true;
+        }
+    return false;
+  };
+  for (View v : kViews)
+    for (int k = 1; k <= kScreenCubes; ++k)
+      for (int i = 1; i <= kCubeLines; ++i) {
+        const plat::Line& l = cube(v, {k, i});
+        // Black is the window-text colour, painted black.
+        EXPECT_TRUE(seenAlong(l, plat::resolveColour(l.borderColor()))) << (v == View::Normal ? "L" : "m") << k << "(" << i << ")";
+      }
+  // A claimed position shows its owner's colour along the middle of its band.
+  drawClaimed(21, 0x000000FF);
+  EXPECT_TRUE(seenAlong(pow(21), 0x000000FFu));
+  EXPECT_TRUE(seenAlong(slam(21), 0x000000FFu));
+}
+
 TEST_F(FourDTest, AtOpeningEachPositionShowsTheColoursOfItsOwnEdge) {
   for (int p = 1; p <= kPositions; ++p) {
     std::multiset<plat::Colour> shown, edge;
