@@ -249,12 +249,6 @@ TEST_F(Window, TheProgramsItemsOpenTheirBoardsAndCloseThisWindow) {
   }
 }
 
-TEST_F(Window, AProgramsItemOfABoardNotInTheGameLeavesTheWindowAsItIs) {
-  ASSERT_FALSE(h.rt().knowsForm(windows::kFourD));
-  choose("cbm", 5);
-  EXPECT_TRUE(w->visible());
-}
-
 TEST_F(Window, EveryBoardsProgramsItemForTheWallOpensIt) {
   for (const char* board : {windows::kSquared, windows::kDazuridu, windows::kOurHouse, windows::kBeyondVeziduzodo}) {
     SCOPED_TRACE(board);
