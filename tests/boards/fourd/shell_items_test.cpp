@@ -2,6 +2,7 @@
 // help item with its failure boxes, the menu bar, and the launcher entry and
 // the other boards' items that open this board.
 #include "boards/fourd/fixture.h"
+#include "support/scripted_form.h"
 #include "platform/paths.h"
 #include "shell/module.h"
 #include "shell/switching.h"
@@ -17,19 +18,16 @@ TEST_F(FourDTest, TheProgramsItemsCloseThisBoardAndOpenTheirTargetsAfresh) {
   const struct {
     int item;
     const char* target;
-  } items[] = {{1, windows::kDazuridu}, {2, windows::kSquared}};
+  } items[] = {{1, windows::kDazuridu}, {2, windows::kSquared}, {3, windows::kWall}, {4, windows::kDuderi}};
   for (const auto& c : items) {
     SCOPED_TRACE(c.target);
-    choose("opme", c.item);
-    EXPECT_FALSE(w->loaded());
-    EXPECT_TRUE(h.rt().form(c.target).visible());
-    h.rt().form(c.target).unload();
-    w = &h.open<Form2>(Form2::kName);
-  }
-  // The Wall and Duderi are not in the game yet: the board stays as it is.
-  for (int i : {3, 4}) {
-    choose("opme", i);
-    EXPECT_TRUE(w->visible()) << i;
+    game::testing::GameHarness g;
+    // A stand-in, so that the test sees the switch and not the target's own load.
+    game::testing::ScriptedForm::registerAs(g.rt(), c.target, [](game::testing::ScriptedForm& f) { f.setBounds(0, 0, 3000, 3000); });
+    auto& board = g.open<Form2>(Form2::kName);
+    ASSERT_TRUE(g.menu(board, "opme", c.item));
+    EXPECT_FALSE(board.loaded());
+    EXPECT_TRUE(g.rt().form(c.target).visible());
   }
 }
 
