@@ -7,6 +7,10 @@
 #include "boards/squared/dovrel.h"
 #include "boards/wall/thewall.h"
 #include "boards/wheel/Form1b.h"
+#include "demos/form5d.h"
+#include "demos/funone.h"
+#include "demos/invers.h"
+#include "demos/switcher.h"
 #include "shell/AboutBox.h"
 #include "shell/title.h"
 
@@ -22,6 +26,10 @@ void registerWindows(plat::Runtime& rt) {
   rt.registerForm<wheel::Form1b>(wheel::Form1b::kName);
   rt.registerForm<wall::thewall>(wall::thewall::kName);
   rt.registerForm<fourd::Form2>(fourd::Form2::kName);
+  rt.registerForm<demos::switcher>(demos::switcher::kName);
+  rt.registerForm<demos::funone>(demos::funone::kName);
+  rt.registerForm<demos::form5d>(demos::form5d::kName);
+  rt.registerForm<demos::invers>(demos::invers::kName);
 }
 
 }  // namespace game
