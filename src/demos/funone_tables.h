@@ -113,9 +113,9 @@ inline constexpr plat::Colour kGuideWhenDoubled = 0x00800000;
 inline constexpr plat::Colour kGuideWhenSingle = 0x00FFFFFF;
 
 // A ring of four faces round an axis through two opposite faces, in slot
-// order; a turn recolours the slots from the faces' home colours.
+// order; a turn recolours the places from the faces' home colours.
 struct Ring {
-  std::array<int, 4> slots;
+  std::array<int, 4> places;
   std::array<int, 2> axis;
 };
 // "External": about the white and black faces.

@@ -9,12 +9,12 @@ namespace game::demos {
 using namespace cube_net;
 
 void funone::turn(const Ring& ring, int& counter, Turn t) {
-  auto slot = [&](int p, int line) -> plat::Line& { return faceLine(Rendering::Large, ring.slots[static_cast<std::size_t>(p - 1)], line); };
+  auto slot = [&](int p, int line) -> plat::Line& { return faceLine(Rendering::Large, ring.places[static_cast<std::size_t>(p - 1)], line); };
   const bool carried = slot(t == Turn::Forward ? 1 : kRingSize, 1).visible();
 
   counter = turnedCounter(counter, t);
   for (int p = 1; p <= kRingSize; ++p) {
-    const int face = ring.slots[static_cast<std::size_t>(homeShownAt(p, counter) - 1)];
+    const int face = ring.places[static_cast<std::size_t>(homeShownAt(p, counter) - 1)];
     for (int line = 1; line <= kOutlineLines; ++line) slot(p, line).setBorderColor(homecolor(face));
   }
   if (counter == kRingSize) counter = 0;

@@ -175,13 +175,13 @@ TEST(CubeNetTables, TheGuidesRunMidwayBetweenTheLinesOfTheirEdges) {
 TEST(CubeNetTables, EachRingGoesRoundItsAxisThroughFourNeighbouringFaces) {
   for (const Ring* ring : {&kExternalRing, &kInternalUpRing, &kInternalSideRing}) {
     EXPECT_EQ(opposite(ring->axis[0]), ring->axis[1]);
-    std::set<int> faces(ring->slots.begin(), ring->slots.end());
+    std::set<int> faces(ring->places.begin(), ring->places.end());
     EXPECT_EQ(faces.size(), 4u);
     for (int a : ring->axis) EXPECT_EQ(faces.count(a), 0u);
-    // Slots next to each other are neighbours; slots two apart are opposite.
+    // Slots next to each other are neighbours; places two apart are opposite.
     for (int s = 0; s < 4; ++s) {
-      EXPECT_NE(opposite(ring->slots[s]), ring->slots[(s + 1) % 4]);
-      EXPECT_EQ(opposite(ring->slots[s]), ring->slots[(s + 2) % 4]);
+      EXPECT_NE(opposite(ring->places[s]), ring->places[(s + 1) % 4]);
+      EXPECT_EQ(opposite(ring->places[s]), ring->places[(s + 2) % 4]);
     }
   }
 }
