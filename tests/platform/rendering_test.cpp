@@ -99,6 +99,21 @@ TEST(FrameRendering, AFramesBorderAndCaptionShowBeneathItsControls) {
   EXPECT_NE(colourAt(img, 150 + 300 + 180, 150 + 600 + 180), 0x00808080u);
 }
 
+TEST(DisabledRendering, ADisabledCheckBoxsCaptionStillShowsOnAGreyBackground) {
+  GameHarness h;
+  ScriptedForm::registerAs(h.rt(), "boxes", [](ScriptedForm& form) {
+    form.setClientSize(3000, 1500);
+    form.setBackColor(0x00808080);
+    form.add<CheckBox>("Check1", {.rect = {150, 150, 2400, 255}, .caption = "WWWWWWWW", .backColor = 0x00808080, .enabled = false});
+  });
+  Form& f = h.open("boxes");
+  // Pixels well lighter than the background, where the text is edged.
+  int light = 0;
+  for (Twips x = 450; x < 2550; x += 15)
+    for (Twips y = 150; y < 405; y += 15) light += redOf(f.point(x, y)) >= 0xE0;
+  EXPECT_GT(light, 40);
+}
+
 TEST(ListBoxTabs, TabsLandOnTabStops) {
   GameHarness h;
   ScriptedForm::registerAs(h.rt(), "lists", [](ScriptedForm& form) {

@@ -192,8 +192,17 @@ QStyle* style() { return QApplication::style(); }
 void drawWrappedText(QPainter& p, const QRect& r, const std::string& caption, int align, const QColor& colour,
                      const Font& font, bool enabled) {
   p.setFont(toQFont(font));
-  p.setPen(enabled ? colour : QColor(128, 128, 128));
-  p.drawText(r, align | Qt::TextWordWrap | Qt::TextShowMnemonic, mnemonicText(caption));
+  const int flags = align | Qt::TextWordWrap | Qt::TextShowMnemonic;
+  if (enabled) {
+    p.setPen(colour);
+  } else {
+    // Greyed out as the classic controls are: grey over a white copy one
+    // pixel down and right, so that it still shows on a grey background.
+    p.setPen(Qt::white);
+    p.drawText(r.translated(1, 1), flags, mnemonicText(caption));
+    p.setPen(QColor(128, 128, 128));
+  }
+  p.drawText(r, flags, mnemonicText(caption));
 }
 
 void paintButtonFace(QPainter& p, const QRect& r, bool sunken, bool isDefault, Colour back) {
