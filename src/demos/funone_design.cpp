@@ -105,11 +105,13 @@ void funone::buildLabels() {
       {"Intentionally left blank to ", {9965, 2880, 1095, 495}, 0x00FFFF00},
       {"show 4D on a 2D plane later, seemingly between two sides of the same wall", {9600, 3285, 1935, 615}, 0x00FFFF00},
   };
+  // In the plain small face, in which the longer texts fit their labels.
   for (int i = 0; i < 6; ++i)
     add<plat::Label>(Name("Label4", i), {.rect = texts[i].rect,
                                          .caption = texts[i].caption,
                                          .foreColor = texts[i].colour,
                                          .transparent = true,
+                                         .font = plat::Font{},
                                          .align = i >= 3 ? plat::Align::Centre : plat::Align::Left});
 }
 
