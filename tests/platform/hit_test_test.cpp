@@ -82,6 +82,32 @@ TEST_F(HitTest, DisabledControlsTakeNothing) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"Under"}));
 }
 
+TEST_F(HitTest, PointerMovesReachTheInnermostContainerInItsOwnTwips) {
+  std::vector<std::string> moves;
+  auto log = [&moves](const char* who) {
+    return [&moves, who](const MouseArgs& a) { moves.push_back(std::string(who) + " " + std::to_string(a.x) + "," + std::to_string(a.y)); };
+  };
+  ScriptedForm::registerAs(h.rt(), "nested", [&](ScriptedForm& f) {
+    f.setClientSize(8000, 6000);
+    f.onMouseMove = log("form");
+    auto& outer = f.add<PictureBox>("Outer", {.rect = {1000, 1000, 5000, 4000}, .border = false});
+    outer.onMouseMove = log("outer");
+    // With a border of two pixels, its own twips start inside the border.
+    auto& inner = f.add<PictureBox>(outer, "Inner", {.rect = {1000, 1000, 2000, 1500}, .border = true});
+    inner.onMouseMove = log("inner");
+    auto& hidden = f.add<PictureBox>(inner, "Hidden", {.rect = {600, 600, 600, 600}, .border = false, .visible = false});
+    hidden.onMouseMove = log("hidden");
+    // A line lets the pointer through to the picture it lies in.
+    f.add<Line>(inner, "LN", {.x1 = 0, .y1 = 300, .x2 = 1900, .y2 = 300, .width = 3});
+  });
+  Form& f = h.open("nested");
+  h.moveTo(f, 500, 700);
+  h.moveTo(f, 1200, 1300);
+  h.moveTo(f, 2000 + 30 + 700, 2000 + 30 + 300);  // on the line, inside the border
+  h.moveTo(f, 2000 + 30 + 700, 2000 + 30 + 700);  // over the hidden picture
+  EXPECT_EQ(moves, (std::vector<std::string>{"form 500,700", "outer 200,300", "inner 700,300", "inner 700,700"}));
+}
+
 TEST_F(HitTest, AskingForAControlThatDoesNotExistIsAnError) {
   ScriptedForm::registerAs(h.rt(), "named", [](ScriptedForm& f) { f.add<Label>(Name("Zone", 3), {.rect = {0, 0, 10, 10}}); });
   Form& f = h.open("named");
