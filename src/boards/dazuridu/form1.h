@@ -11,8 +11,8 @@
 //   line_play.cpp      a claim by click and the twin of a seam (bbland)
 //   line_engine.cpp    the after-move engine of the line games (the shared
 //                      rules through Form1Port), the Sudden Death items, the clock
-//   square_moves.cpp   the moves of the square games
-//   square_referee.cpp the referee that runs after every square move
+//   square_games.cpp   the moves and referees of the square games (the
+//                      shared rules through SquareCells)
 #include <array>
 #include <optional>
 #include <vector>
@@ -29,8 +29,6 @@
 #include "platform/runtime.h"
 
 namespace game::dazuridu {
-
-struct RefereeMember;
 
 // Colours the window shows: the sides' as the shared rules paint them.
 inline constexpr plat::Colour kBlue = rules::kBlueLine;
@@ -83,8 +81,6 @@ class Form1 : public plat::Form {
   void chooseGame(int index);
   void choosePlayers(int index);
   void toggleLevel();
-  void lockMenus();
-  bool onePlayer() const;
   void resetBoardLines();
 
   // line_play.cpp
@@ -97,19 +93,8 @@ class Form1 : public plat::Form {
   void clockTick();
   void armClock();
 
-  // square_moves.cpp
+  // square_games.cpp
   void squareClick(int square);
-  void smashSquare(int square, const std::vector<int>& lines);
-  std::vector<int> squareSet(int square) const;
-
-  // square_referee.cpp
-  void referee(const RefereeMember& member);
-  bool redToMove() const;
-  std::vector<int> unsmashedSquares() const;
-  // The computer's square: the lowest unsmashed one with the most painted
-  // sides, four down to fewestSides; none below that.
-  std::optional<int> computersTarget(int fewestSides);
-  void recountSquares(bool smashWonSquares);
 
   friend class Form1Port;
   rules::GameState game_{dazuriduProfile()};
@@ -119,6 +104,7 @@ class Form1 : public plat::Form {
   // the clock.
   rules::BoardControls shared_;
   Form1Port port_{*this};
+  SquareCells cells_{shared_, *this};
 
   // The window's own controls, fetched again at every load.
   plat::ControlArray<plat::Label> lineZones_;    // Label1

@@ -3,6 +3,7 @@
 #include "boards/dazuridu/cells.h"
 #include "boards/dazuridu/form1.h"
 #include "boards/dazuridu/profile.h"
+#include "boards/dazuridu/square_sets.h"
 
 namespace game::dazuridu {
 
@@ -21,6 +22,18 @@ void Form1Port::nameMove(int line) { w_.nameMove(line); }
 void Form1Port::computerLineShown(int line) {
   // bbland reads the claimer from `tomove`, which the computer has set to Blue.
   if (w_.level() == Level::Veziduzodo) w_.bbland(line);
+}
+
+SquareCells::SquareCells(const rules::BoardControls& controls, const Form1& window)
+    : DrawnCells(controls, kClaimedWidth), w_(window) {}
+
+std::vector<int> SquareCells::moveSet(int square) const {
+  switch (w_.game().gamemode) {
+    case kSmash: return smashSet(square, w_.level());
+    case kSuperSmash: return superSmashSet(square, w_.level());
+    case kRibbonSmash: return ribbonSet(square, w_.level());
+    default: return {};
+  }
 }
 
 }  // namespace game::dazuridu

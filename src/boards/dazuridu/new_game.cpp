@@ -18,10 +18,6 @@ const char* beginText(int mode) {
 
 }  // namespace
 
-bool Form1::onePlayer() const { return menu("ip", 0).checked(); }
-
-void Form1::lockMenus() { rules::menulock(port_); }
-
 void Form1::resetBoardLines() {
   for (auto [line, l] : shared_.lines) {
     l->setBorderWidth(1);
