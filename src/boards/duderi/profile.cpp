@@ -1,0 +1,28 @@
+#include "boards/duderi/profile.h"
+
+#include "boards/duderi/tables.h"
+
+namespace game::duderi {
+
+const rules::BoardProfile& duderiProfile() {
+  static const rules::BoardProfile profile = [] {
+    rules::BoardProfile p;
+    p.lines = kLines;
+    // The boxes are the triangles, in Nurel and in Tworel; there is no Dovrel.
+    p.squares = rules::SlotTable(kFaceEdges);
+    // "Programs", "Games Menu" and "Options"; "&Game", "&Display" and
+    // "&Rules and Help" stay usable.
+    p.lockedMenus = {"opt", "zw", "kkj"};
+    p.points = true;
+    // A completed triangle shows green for a second, then its own colours
+    // for a second, with one beep.
+    p.squareFlash = {.blinks = 1, .onMs = 1000, .offMs = 1000, .holdAfterLast = true, .beep = true};
+    p.tworelRedStatus = rules::kRedStatus;
+    p.claimedWidth = 5;
+    p.invalidMoveText = "   Invalid move!";
+    return p;
+  }();
+  return profile;
+}
+
+}  // namespace game::duderi
