@@ -1,6 +1,7 @@
 #include "game_registry.h"
 
 #include "boards/dazuridu/form1.h"
+#include "boards/duderi/Duderi.h"
 #include "boards/fourd/Form2.h"
 #include "boards/ourhouse/Form1c.h"
 #include "boards/squared/Form3.h"
@@ -22,6 +23,7 @@ void registerWindows(plat::Runtime& rt) {
   rt.registerForm<squared::dovrel>(windows::kSquared);
   rt.registerForm<squared::Form3>("Form3");
   rt.registerForm<dazuridu::Form1>(windows::kDazuridu);
+  rt.registerForm<duderi::Duderi>(duderi::Duderi::kName);
   rt.registerForm<ourhouse::Form1c>(ourhouse::Form1c::kName);
   rt.registerForm<wheel::Form1b>(wheel::Form1b::kName);
   rt.registerForm<wall::thewall>(wall::thewall::kName);

@@ -60,7 +60,7 @@ TEST_F(Shell, SwitchingToItselfRestartsTheBoardThroughItsLoad) {
 
 TEST_F(Shell, SwitchingToABoardNotYetInTheGameKeepsTheBoardOpen) {
   Form& squared = h.open(windows::kSquared);
-  h.run([&] { game::switchto(squared, windows::kDuderi); });
+  h.run([&] { game::switchto(squared, "Form9"); });  // a window the game does not have
   EXPECT_TRUE(squared.visible());
   EXPECT_EQ(log, std::vector<std::string>{"load dovrel"});
   EXPECT_FALSE(h.ended());

@@ -1,0 +1,122 @@
+// The Duderi window's load, activation, close and New, and its menu items.
+#include "boards/duderi/Duderi.h"
+
+#include "boards/duderi/profile.h"
+#include "platform/colours.h"
+#include "platform/runtime.h"
+
+namespace game::duderi {
+
+using namespace plat::colours;
+
+namespace {
+
+constexpr const char* kBeginText = "Click a corner dot to begin playing";
+constexpr const char* kTworelGuard = "   Tworel is a two player game only.";
+constexpr const char* kNoFromDot = "      ";
+
+}  // namespace
+
+Duderi::Duderi(plat::Runtime& rt) : Form(rt, kName), game_(duderiProfile()) {}
+
+const rules::SlotTable& Duderi::faceedges() const { return duderiProfile().squares; }
+
+int Duderi::mode() const { return games_[1]->checked() ? rules::kTworel : rules::kNurel; }
+
+bool Duderi::onePlayer() const { return players_[0]->checked(); }
+
+void Duderi::onLoad() {
+  // A half-made move is dropped.
+  fromdot_ = 0;
+  fromName_->setCaption(kNoFromDot);
+  centreOnScreen();
+  // The triangle table is constant (faceedges()).  The close routine empties
+  // the game; a fresh load empties it too, so that the fresh board is always
+  // a fresh game with Blue to move.
+  game_.clearClaims();
+  game_.tomove = 0;
+}
+
+void Duderi::onUnload() {
+  game_.clearClaims();
+  game_.tomove = 0;
+}
+
+void Duderi::onActivate() { bevels(); }
+
+void Duderi::bevels() {
+  for (const plat::Label* l : {blueCaption_, redCaption_, lastMove_, lastMoveCaption_, redPointsBox_, bluePointsBox_}) bevel(*l);
+}
+
+void Duderi::bevel(const plat::Label& label) {
+  // A dark left and top side, then a light right and bottom side, each
+  // stroke starting where the last ended.
+  const plat::Twips l = label.left();
+  const plat::Twips t = label.top();
+  const plat::Twips w = label.width();
+  const plat::Twips h = label.height();
+  const bool thin = &label == lastMoveCaption_ || &label == lastMove_ || &label == status_;
+  setDrawWidth(2);
+  drawLine(l - 1, t + h + 1, l + 1, t, kBlack);
+  drawLine(l + 1, t, l + w + 2, t, kBlack);
+  setDrawWidth(thin ? 1 : 3);
+  drawLine(l + w + 2, t, l + w + 2, t + h + 1, kWhite);
+  drawLine(l + w + 2, t + h + 1, l + 1, t + h + 1, kWhite);
+}
+
+void Duderi::newGame() {
+  const bool twoPlayers = players_[1]->checked();
+  // Closed and opened afresh: every control comes back from the design, and
+  // the frames are drawn as the window is shown.
+  unload();
+  show();
+  players_[1]->setChecked(twoPlayers);
+  players_[0]->setChecked(!twoPlayers);
+  // Every game after New is Nurel.
+  for (plat::MenuItem* g : games_) g->setChecked(false);
+  games_[0]->setChecked(true);
+  for (const std::string& name : duderiProfile().lockedMenus) menu(name).setEnabled(true);
+  game_.clearClaims();
+  for (plat::Label* l : {blueScore_, redScore_, bluePoints_, redPoints_}) l->setCaption("0");
+  game_.tomove = 0;
+  status_->setForeColor(rules::kBlueStatus);
+  status_->setCaption(kBeginText);
+  bevels();
+}
+
+void Duderi::chooseGame(int index) {
+  if (index == rules::kNurel) {
+    games_[0]->setChecked(true);
+    games_[1]->setChecked(false);
+    modeLabel_->setCaption("Game = Nurel");
+    return;
+  }
+  if (players_[0]->checked()) {
+    runtime().msgBox(kTworelGuard);
+    return;
+  }
+  modeLabel_->setCaption("Game = Tworel");
+  games_[1]->setChecked(true);
+  games_[0]->setChecked(false);
+}
+
+void Duderi::choosePlayers(int index) {
+  if (index == 0 && games_[1]->checked()) {
+    runtime().msgBox(kTworelGuard);
+    return;
+  }
+  players_[static_cast<std::size_t>(index)]->setChecked(true);
+  players_[static_cast<std::size_t>(1 - index)]->setChecked(false);
+}
+
+void Duderi::toggleGrid() {
+  const bool show = !grid_->checked();
+  for (auto [index, number] : dotNumbers_) number->setVisible(show);
+  grid_->setChecked(show);
+}
+
+void Duderi::askPyramids() {
+  runtime().msgBox("   There are pyramids in the center of the Tetrahedron. How many are there?", 0, "Well?");
+}
+
+}  // namespace game::duderi

@@ -1,0 +1,204 @@
+// The design of the Duderi window: its controls, their places in twips of
+// the client area, their captions and colours, and the menu bar.
+#include <string_view>
+
+#include "boards/duderi/Duderi.h"
+#include "boards/duderi/layout.h"
+#include "platform/colours.h"
+#include "shell/switching.h"
+
+namespace game::duderi {
+
+using namespace plat::colours;
+
+namespace {
+
+using plat::Align;
+using plat::Label;
+using plat::Name;
+
+// The captions of the points boxes, "BLUE:" and "RED:".
+constexpr plat::Colour kBluePointsCaption = 0x00008000;
+constexpr plat::Colour kRedPointsCaption = 0x00800080;
+
+// The Programs menu: each board by its caption, this one checked.
+struct ProgramItem {
+  const char* caption;
+  const char* target;
+};
+constexpr std::array<ProgramItem, 5> kPrograms = {{
+    {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
+    {"3D Dovrel- Squared", windows::kSquared},
+    {"3D Dovrel- The Wall", windows::kWall},
+    {"3D Dovrel- Duderi", windows::kDuderi},
+    {"4D Dovrel- Basic", windows::kFourD},
+}};
+
+}  // namespace
+
+void Duderi::build() {
+  setCaption("Dovrel 2006 - 2D, 3D, 4D - Duderi");
+  setBorderStyle(plat::BorderStyle::FixedDialog);
+  setBackColor(kGrey);
+  setForeColor(kBlack);
+  // What is drawn on the window (the label frames) stays through repaints,
+  // beneath the labels.
+  setAutoRedraw(true);
+  // The menu bar first: the client area lies below it.
+  buildMenus();
+  setClientSize(kClientSize.width, kClientSize.height);
+  buildBoard();
+  buildLabels();
+}
+
+void Duderi::buildBoard() {
+  for (int line = 1; line <= kLines; ++line) {
+    const Segment s = lineEnds(line);
+    add<plat::Line>(Name("LN", line),
+                    {.x1 = s.from.x, .y1 = s.from.y, .x2 = s.to.x, .y2 = s.to.y, .width = 1, .color = designColour(line)});
+  }
+  LN_ = array<plat::Line>("LN");
+  for (const BorderLine& b : kBorderLines)
+    add<plat::Line>(Name("Line1", b.index), {.x1 = b.ends.from.x,
+                                             .y1 = b.ends.from.y,
+                                             .x2 = b.ends.to.x,
+                                             .y2 = b.ends.to.y,
+                                             .width = b.width,
+                                             .color = b.colour});
+
+  // The dots and the focus holder: one option group.  The moves attach the
+  // dots' clicks.
+  for (int dot = 1; dot <= kDots; ++dot) {
+    const DotPlace& p = dotPlace(dot);
+    dots_[static_cast<std::size_t>(dot)] = &add<plat::OptionButton>(
+        p.control, {.rect = {p.button.x, p.button.y, kDotSize, kDotSize}, .caption = p.control, .backColor = kGrey});
+  }
+  focusHolder_ = &add<plat::OptionButton>(
+      "Option1", {.rect = {kFocusHolderAt.x, kFocusHolderAt.y, kDotSize, kDotSize}, .caption = "Option1", .backColor = kSilver});
+
+  for (const DotNumber& n : kDotNumbers)
+    add<Label>(Name("lt", n.index), {.rect = {n.at.x, n.at.y, 0, 0},
+                                     .caption = dotname(n.dot),
+                                     .foreColor = kCyan,
+                                     .transparent = true,
+                                     .autoSize = true,
+                                     .visible = false});
+  dotNumbers_ = array<Label>("lt");
+}
+
+void Duderi::buildLabels() {
+  const plat::Font big = plat::sansBold(18);
+  blueCaption_ = &add<Label>("Label1", {.rect = {360, 240, 855, 255}, .caption = " Player 1:", .foreColor = kWhite, .backColor = kBlue});
+  blueScore_ = &add<Label>("Label5", {.rect = {1440, 240, 735, 495},
+                                      .caption = "0",
+                                      .foreColor = kBlue,
+                                      .backColor = kPaleGrey,
+                                      .font = big,
+                                      .align = Align::Right,
+                                      .border = true});
+  blueTurn_ = &add<Label>("Label4", {.rect = {360, 600, 855, 255},
+                                     .caption = "Your turn",
+                                     .foreColor = kMagenta,
+                                     .backColor = kPaleGrey,
+                                     .align = Align::Centre,
+                                     .border = true});
+  redCaption_ = &add<Label>("Label2", {.rect = {5280, 240, 855, 255}, .caption = " Player 2:", .foreColor = kWhite, .backColor = kRed});
+  redScore_ = &add<Label>("Label6", {.rect = {6360, 240, 735, 495},
+                                     .caption = "0",
+                                     .foreColor = kRed,
+                                     .backColor = kPaleGrey,
+                                     .font = big,
+                                     .align = Align::Right,
+                                     .border = true});
+  redTurn_ = &add<Label>("Label3", {.rect = {5280, 600, 855, 255},
+                                    .caption = "Your turn",
+                                    .foreColor = kMagenta,
+                                    .backColor = kPaleGrey,
+                                    .align = Align::Centre,
+                                    .border = true,
+                                    .visible = false});
+  // "Clear" drops a half-made move; the moves attach it.
+  clear_ = &add<plat::CommandButton>("Command1", {.rect = {7320, 480, 735, 375}, .caption = "Clear"});
+
+  // The move being made and the last one.
+  auto caption = [this](const char* name, plat::Rect r, const char* text, Align align = Align::Left) -> Label& {
+    return add<Label>(name, {.rect = r, .caption = text, .foreColor = kWhite, .transparent = true, .align = align});
+  };
+  caption("Label7", {6000, 1200, 615, 255}, "From..");
+  fromName_ = &caption("Label8", {6720, 1200, 375, 255}, "");
+  caption("Label9", {7200, 1200, 375, 255}, "to..");
+  toName_ = &caption("Label10", {7680, 1200, 495, 255}, "");
+  lastMoveCaption_ = &caption("Label20", {6840, 2040, 1095, 225}, "Last Move:", Align::Centre);
+  lastMove_ = &caption("Label21", {6600, 2520, 1455, 225}, "", Align::Centre);
+
+  // The bottom row: the game, Blue's points, the status line, Red's points.
+  modeLabel_ = &add<Label>("Label36", {.rect = {240, 6120, 1695, 260},
+                                       .caption = "Game = Nurel",
+                                       .foreColor = kBlue,
+                                       .backColor = kMagenta,
+                                       .align = Align::Centre,
+                                       .border = true});
+  bluePointsBox_ = &add<Label>("Label32", {.rect = {120, 6720, 2055, 255},
+                                           .caption = "BLUE:",
+                                           .foreColor = kBluePointsCaption,
+                                           .backColor = kPaleGrey,
+                                           .border = true});
+  bluePoints_ = &add<Label>("Label29", {.rect = {720, 6740, 1425, 210}, .caption = "0", .foreColor = kBlue, .backColor = kPaleGrey});
+  status_ = &add<Label>("Label33", {.rect = {2400, 6720, 3495, 255},
+                                    .caption = "Click a corner dot to begin playing",
+                                    .foreColor = kBlue,
+                                    .backColor = kSilver,
+                                    .align = Align::Centre,
+                                    .border = true});
+  redPointsBox_ = &add<Label>("Label31", {.rect = {6120, 6720, 2100, 255},
+                                          .caption = "RED:",
+                                          .foreColor = kRedPointsCaption,
+                                          .backColor = kPaleGrey,
+                                          .border = true});
+  redPoints_ = &add<Label>("Label30", {.rect = {6720, 6740, 1425, 210}, .caption = "0", .foreColor = kRust, .backColor = kPaleGrey});
+}
+
+void Duderi::buildMenus() {
+  using plat::fkey;
+  auto& gg = addMenu(nullptr, "gg", "&Game");
+  addMenu(&gg, "new", "&New", {.shortcut = fkey(5)}).onClick = [this] { newGame(); };
+  addMenu(&gg, "quit", "E&xit", {.shortcut = fkey(9)}).onClick = [this] { exitProgram(runtime()); };
+  addMenu(&gg, "xw", "-");
+  addMenu(&gg, "howmany", "&Pyramids").onClick = [this] { askPyramids(); };
+  addMenu(&gg, "xv", "-");
+  addMenu(&gg, "abt", "&About...", {.shortcut = fkey(2)}).onClick = [this] { showabout(runtime(), about::kDuderi); };
+
+  auto& opt = addMenu(nullptr, "opt", "Programs");
+  for (int i = 1; i <= static_cast<int>(kPrograms.size()); ++i) {
+    const ProgramItem& p = kPrograms[static_cast<std::size_t>(i - 1)];
+    addMenu(&opt, Name("cbm", i), p.caption, {.checked = p.target == std::string_view(kName)}).onClick =
+        [this, target = p.target] { switchto(*this, target); };
+  }
+
+  auto& zw = addMenu(nullptr, "zw", "Games Menu");
+  const char* games[] = {"Nurel", "Tworel"};
+  for (int i = 0; i <= 1; ++i) {
+    games_[static_cast<std::size_t>(i)] = &addMenu(&zw, Name("ga", i), games[i], {.checked = i == 0});
+    games_[static_cast<std::size_t>(i)]->onClick = [this, i] { chooseGame(i); };
+  }
+
+  auto& kkj = addMenu(nullptr, "kkj", "Options");
+  const char* players[] = {"&1 player", "&2 player"};
+  for (int i = 0; i <= 1; ++i) {
+    players_[static_cast<std::size_t>(i)] = &addMenu(&kkj, Name("ip", i), players[i], {.checked = i == 0});
+    players_[static_cast<std::size_t>(i)]->onClick = [this, i] { choosePlayers(i); };
+  }
+  // Gates the completion beep; nothing shows it, so the beep always sounds.
+  addMenu(&kkj, "snd", "&Sound", {.checked = true, .visible = false});
+
+  auto& dis = addMenu(nullptr, "dis", "&Display");
+  grid_ = &addMenu(&dis, "grid", "&Grid");
+  grid_->onClick = [this] { toggleGrid(); };
+
+  auto& hel = addMenu(nullptr, "hel", "&Rules and Help");
+  addMenu(&hel, "rul", "&Rules and Help", {.shortcut = fkey(1)}).onClick = [this] { showhelp(runtime()); };
+  addMenu(&hel, "laa", "-");
+  addMenu(&hel, "abb", "About...").onClick = [this] { showabout(runtime(), about::kDuderi); };
+}
+
+}  // namespace game::duderi
