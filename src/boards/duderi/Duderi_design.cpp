@@ -34,6 +34,9 @@ constexpr std::array<ProgramItem, 5> kPrograms = {{
     {"4D Dovrel- Basic", windows::kFourD},
 }};
 
+// The launcher and the other boards open this window by that name.
+static_assert(std::string_view(Duderi::kName) == windows::kDuderi);
+
 }  // namespace
 
 void Duderi::build() {
