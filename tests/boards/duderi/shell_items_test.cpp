@@ -114,7 +114,7 @@ TEST(DuderiOpened, ByEveryOtherBoardsProgramsItemNamedForIt) {
     const char* from;
     int item;
   };
-  for (const Case c : {Case{windows::kSquared, 4}, Case{windows::kDazuridu, 6}}) {
+  for (const Case c : {Case{windows::kSquared, 4}, Case{windows::kDazuridu, 6}, Case{windows::kOurHouse, 4}}) {
     SCOPED_TRACE(c.from);
     game::testing::GameHarness h;
     plat::Form& from = h.open(c.from);
