@@ -114,7 +114,8 @@ TEST(DuderiOpened, ByEveryOtherBoardsProgramsItemNamedForIt) {
     const char* from;
     int item;
   };
-  for (const Case c : {Case{windows::kSquared, 4}, Case{windows::kDazuridu, 6}, Case{windows::kOurHouse, 4}}) {
+  const Case cases[] = {{windows::kSquared, 4}, {windows::kDazuridu, 6}, {windows::kOurHouse, 4}, {windows::kBeyondVeziduzodo, 4}};
+  for (const Case c : cases) {
     SCOPED_TRACE(c.from);
     game::testing::GameHarness h;
     plat::Form& from = h.open(c.from);
