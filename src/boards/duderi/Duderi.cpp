@@ -2,12 +2,10 @@
 #include "boards/duderi/Duderi.h"
 
 #include "boards/duderi/profile.h"
-#include "platform/colours.h"
+#include "boards/rules/label_frame.h"
 #include "platform/runtime.h"
 
 namespace game::duderi {
-
-using namespace plat::colours;
 
 namespace {
 
@@ -49,19 +47,9 @@ void Duderi::bevels() {
 }
 
 void Duderi::bevel(const plat::Label& label) {
-  // A dark left and top side, then a light right and bottom side, each
-  // stroke starting where the last ended.
-  const plat::Twips l = label.left();
-  const plat::Twips t = label.top();
-  const plat::Twips w = label.width();
-  const plat::Twips h = label.height();
+  // The last move's caption and text, and the status line, get a thin light side.
   const bool thin = &label == lastMoveCaption_ || &label == lastMove_ || &label == status_;
-  setDrawWidth(2);
-  drawLine(l - 1, t + h + 1, l + 1, t, kBlack);
-  drawLine(l + 1, t, l + w + 2, t, kBlack);
-  setDrawWidth(thin ? 1 : 3);
-  drawLine(l + w + 2, t, l + w + 2, t + h + 1, kWhite);
-  drawLine(l + w + 2, t + h + 1, l + 1, t + h + 1, kWhite);
+  rules::drawLabelFrame(*this, label, thin);
 }
 
 void Duderi::newGame() {
