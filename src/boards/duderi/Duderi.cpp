@@ -19,7 +19,7 @@ Duderi::Duderi(plat::Runtime& rt) : Form(rt, kName), game_(duderiProfile()) {}
 
 const rules::SlotTable& Duderi::faceedges() const { return duderiProfile().squares; }
 
-int Duderi::mode() const { return games_[1]->checked() ? rules::kTworel : rules::kNurel; }
+int Duderi::mode() const { return game_.gamemode; }
 
 bool Duderi::onePlayer() const { return players_[0]->checked(); }
 
@@ -30,9 +30,9 @@ void Duderi::onLoad() {
   centreOnScreen();
   // The triangle table is constant (faceedges()).  The close routine empties
   // the game; a fresh load empties it too, so that the fresh board is always
-  // a fresh game with Blue to move.
-  game_.clearClaims();
-  game_.tomove = 0;
+  // a fresh game of Nurel with Blue to move.  The board has no clock: its
+  // time per turn stays the rules' own.
+  game_.resetAtLoad(rules::ClockTime{}.sdtime);
 }
 
 void Duderi::onUnload() {
@@ -63,6 +63,7 @@ void Duderi::newGame() {
   // Every game after New is Nurel.
   for (plat::MenuItem* g : games_) g->setChecked(false);
   games_[0]->setChecked(true);
+  game_.gamemode = rules::kNurel;
   for (const std::string& name : duderiProfile().lockedMenus) menu(name).setEnabled(true);
   game_.clearClaims();
   for (plat::Label* l : {blueScore_, redScore_, bluePoints_, redPoints_}) l->setCaption("0");
@@ -77,6 +78,7 @@ void Duderi::chooseGame(int index) {
     games_[0]->setChecked(true);
     games_[1]->setChecked(false);
     modeLabel_->setCaption("Game = Nurel");
+    game_.gamemode = rules::kNurel;
     return;
   }
   if (players_[0]->checked()) {
@@ -86,6 +88,7 @@ void Duderi::chooseGame(int index) {
   modeLabel_->setCaption("Game = Tworel");
   games_[1]->setChecked(true);
   games_[0]->setChecked(false);
+  game_.gamemode = rules::kTworel;
 }
 
 void Duderi::choosePlayers(int index) {

@@ -35,7 +35,8 @@ class Duderi : public plat::Form {
   // `faceedges`: the lines of every triangle by slot.
   const rules::SlotTable& faceedges() const;
 
-  // The game chosen and the player count, as the checked items say.
+  // The game chosen (`gamemode`, which follows the checked Games Menu item)
+  // and the player count, as the checked item says.
   int mode() const;
   bool onePlayer() const;
 

@@ -40,6 +40,7 @@ TEST_F(ShellItems, ItsOwnProgramsItemReopensItWithOnePlayerAndNurel) {
   EXPECT_FALSE(item("ip", 1).checked());
   EXPECT_TRUE(item("ga", 0).checked());
   EXPECT_EQ(caption("Label36"), "Game = Nurel");
+  EXPECT_EQ(w->mode(), rules::kNurel);
   EXPECT_FALSE(item("grid").checked());
   EXPECT_EQ(w->left(), (h.screen.width - w->width()) / 2);
 }

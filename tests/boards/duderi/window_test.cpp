@@ -256,6 +256,7 @@ TEST_F(Window, TworelIsRefusedWhileOnePlayerIsChosenFromEitherMenu) {
   EXPECT_TRUE(item("ga", 0).checked());
   EXPECT_FALSE(item("ga", 1).checked());
   EXPECT_EQ(caption("Label36"), "Game = Nurel");
+  EXPECT_EQ(w->mode(), rules::kNurel);
   ASSERT_EQ(h.boxes().size(), 1u);
   EXPECT_EQ(h.boxes()[0].request.title, plat::kAppTitle);
   EXPECT_EQ(h.boxes()[0].request.buttons, plat::Buttons::Ok);
@@ -277,6 +278,7 @@ TEST_F(Window, TworelIsRefusedWhileOnePlayerIsChosenFromEitherMenu) {
   ASSERT_TRUE(choose("ga", 0));
   EXPECT_EQ(caption("Label36"), "Game = Nurel");
   EXPECT_FALSE(item("ga", 1).checked());
+  EXPECT_EQ(w->mode(), rules::kNurel);
   ASSERT_TRUE(choose("ip", 0));
   EXPECT_TRUE(w->onePlayer());
   EXPECT_FALSE(item("ip", 1).checked());
