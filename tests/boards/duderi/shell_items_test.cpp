@@ -113,15 +113,21 @@ TEST(DuderiOpened, ByTheLaunchersEntry) {
 TEST(DuderiOpened, ByEveryOtherBoardsProgramsItemNamedForIt) {
   struct Case {
     const char* from;
-    int item;
+    const char* item;
+    int index;
+    const char* caption;
   };
-  const Case cases[] = {{windows::kSquared, 4}, {windows::kDazuridu, 6}, {windows::kOurHouse, 4}, {windows::kBeyondVeziduzodo, 4}};
-  for (const Case c : cases) {
+  const Case cases[] = {
+      {windows::kSquared, "cbm", 4, "3D Dovrel- Duderi"},  {windows::kDazuridu, "cbm", 6, "3D Dovrel- Duderi"},
+      {windows::kOurHouse, "cbm", 4, "3D Dovrel- Duderi"}, {windows::kBeyondVeziduzodo, "cbm", 4, "3D Dovrel- Duderi"},
+      {windows::kWall, "cbm", 4, "3D Dovrel- Tetri&x"},    {windows::kFourD, "opme", 4, "3D Dovrel- Tetri&x"},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     game::testing::GameHarness h;
     plat::Form& from = h.open(c.from);
-    ASSERT_EQ(from.menu("cbm", c.item).caption(), "3D Dovrel- Duderi");
-    ASSERT_TRUE(h.menu(from, "cbm", c.item));
+    ASSERT_EQ(from.menu(c.item, c.index).caption(), c.caption);
+    ASSERT_TRUE(h.menu(from, c.item, c.index));
     EXPECT_FALSE(from.loaded());
     EXPECT_TRUE(h.rt().form<Duderi>(Duderi::kName).visible());
   }
