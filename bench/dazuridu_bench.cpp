@@ -4,7 +4,7 @@
 // run with the computer's choice on a half-painted Veziduzodo board.
 #include <benchmark/benchmark.h>
 
-#include "boards/dazuridu/form1.h"
+#include "boards/dazuridu/Form1.h"
 #include "support/benchmark_main.h"
 #include "support/game_harness.h"
 

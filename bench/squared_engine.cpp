@@ -6,7 +6,7 @@
 #include "boards/rules/computer.h"
 #include "boards/rules/counting.h"
 #include "boards/squared/dovrel.h"
-#include "boards/squared/squared_profile.h"
+#include "boards/squared/profile.h"
 #include "platform/qt/painter.h"
 #include "support/benchmark_main.h"
 #include "support/game_harness.h"

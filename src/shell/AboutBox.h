@@ -10,7 +10,8 @@ namespace game {
 
 class AboutBox : public plat::Form {
  public:
-  explicit AboutBox(plat::Runtime& rt) : Form(rt, windows::kAboutBox) {}
+  static constexpr const char* kName = "AboutBox";
+  explicit AboutBox(plat::Runtime& rt) : Form(rt, kName) {}
 
   // One tick of the star field: erase, move, and draw where the sky is black.
   void starTick();

@@ -7,7 +7,9 @@
 
 namespace game {
 
-// The windows by name, so that no board needs to know another's class.
+// The windows by name, so that no board needs to know another's class.  Each
+// is the name constant `kName` of its window's class, by which
+// game_registry.cpp registers the window and checks these names.
 namespace windows {
 inline constexpr const char* kTitle = "title";
 inline constexpr const char* kAboutBox = "AboutBox";

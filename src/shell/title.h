@@ -10,7 +10,8 @@ namespace game {
 
 class title : public plat::Form {
  public:
-  explicit title(plat::Runtime& rt) : Form(rt, windows::kTitle) {}
+  static constexpr const char* kName = "title";
+  explicit title(plat::Runtime& rt) : Form(rt, kName) {}
 
   static constexpr plat::Colour kBackColour = 0x00C0C0C0;
   static constexpr plat::Colour kHighlight = 0x0000C000;

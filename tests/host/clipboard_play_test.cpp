@@ -12,7 +12,7 @@
 
 #include "boards/rules/sides.h"
 #include "boards/squared/dovrel.h"
-#include "boards/squared/window_design.h"
+#include "boards/squared/layout.h"
 #include "game_registry.h"
 #include "platform/qt/qt_host.h"
 #include "shell/switching.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Where the board lies on the window, in twips of its client area: the dots,
 // the lines between them, the click zones over the lines and the squares.
-#include "boards/dazuridu/board.h"
+#include "boards/dazuridu/tables.h"
 #include "platform/units.h"
 
 namespace game::dazuridu {

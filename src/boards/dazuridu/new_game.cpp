@@ -1,6 +1,6 @@
 // New, the Games Menu, the players items and the Levels toggle.
-#include "boards/dazuridu/form1.h"
-#include "boards/dazuridu/palette.h"
+#include "boards/dazuridu/Form1.h"
+#include "boards/dazuridu/tables.h"
 #include "boards/rules/engine.h"
 #include "boards/rules/new_game.h"
 #include "platform/colours.h"
@@ -13,7 +13,7 @@ using namespace plat::colours;
 namespace {
 
 const char* beginText(int mode) {
-  return isSquareGame(mode) ? "Click a square to begin playing" : "Click a line to begin playing";
+  return rules::isSquareGame(mode) ? "Click a square to begin playing" : "Click a line to begin playing";
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void Form1::newGame() {
   const bool redOpens = rules::beginNewGame(port_, beginText(game_.gamemode));
   shared_.clock.bar->setWidth(shared_.clock.strip->width());
   // The bare name: the Games Menu alone writes "Game = ".
-  if (game_.gamemode <= kSmash) modeLabel_->setCaption(kGameNames[static_cast<std::size_t>(game_.gamemode)]);
+  if (game_.gamemode <= kSmash) modeLabel_->setCaption(rules::kGameNames[static_cast<std::size_t>(game_.gamemode)]);
   for (auto [s, shape] : shared_.boxMarkers) {
     shape->setFillColor(backColor());
     shape->setBorderColor(kBlack);
@@ -47,15 +47,15 @@ void Form1::newGame() {
 
 void Form1::chooseGame(int index) {
   shared_.status->setCaption("Click a line to begin playing");
-  for (int i = 0; i <= 4; ++i) menu("game", i).setChecked(i == index);
-  const bool squares = isSquareGame(index);
+  for (const auto& [i, item] : games_) item->setChecked(i == index);
+  const bool squares = rules::isSquareGame(index);
   for (auto [s, zone] : squareZones_) zone->setVisible(squares);
   for (auto [line, zone] : lineZones_) zone->setVisible(!squares);
-  modeLabel_->setCaption(std::string("Game = ") + kGameNames[static_cast<std::size_t>(index)]);
+  modeLabel_->setCaption(std::string("Game = ") + rules::kGameNames[static_cast<std::size_t>(index)]);
   if (index == kTworel) {
     // Tworel is played by two; the switch is silent.
-    menu("ip", 0).setChecked(false);
-    menu("ip", 1).setChecked(true);
+    players_[0].setChecked(false);
+    players_[1].setChecked(true);
   }
   if (squares) shared_.status->setCaption(beginText(index));
   game_.gamemode = index;
@@ -63,24 +63,24 @@ void Form1::chooseGame(int index) {
 
 void Form1::choosePlayers(int index) {
   if (index == 1) {
-    menu("ip", 1).setChecked(true);
-    menu("ip", 0).setChecked(false);
+    players_[1].setChecked(true);
+    players_[0].setChecked(false);
     rules::stopClock(shared_.clock);  // no clock between two players
   } else if (index == 0) {
-    if (menu("game", kTworel).checked()) {
+    if (games_[kTworel].checked()) {
       runtime().msgBox("   Tworel is a two player game only.");
       return;
     }
-    menu("ip", 0).setChecked(true);
-    menu("ip", 1).setChecked(false);
+    players_[0].setChecked(true);
+    players_[1].setChecked(false);
   }
 }
 
 void Form1::toggleLevel() {
   // Either item toggles; the request of the launcher is used up.
-  const bool toTorus = menu("ver", 1).checked();
-  menu("ver", 1).setChecked(!toTorus);
-  menu("ver", 2).setChecked(toTorus);
+  const bool toTorus = levels_[1].checked();
+  levels_[1].setChecked(!toTorus);
+  levels_[2].setChecked(toTorus);
   module(runtime()).bubbleflag = toTorus ? 0 : -1;
 }
 

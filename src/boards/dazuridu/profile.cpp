@@ -1,7 +1,7 @@
 #include "boards/dazuridu/profile.h"
 
-#include "boards/dazuridu/board.h"
-#include "boards/dazuridu/form1.h"
+#include "boards/dazuridu/tables.h"
+#include "boards/rules/sides.h"
 
 namespace game::dazuridu {
 
@@ -28,7 +28,7 @@ const rules::BoardProfile& dazuriduProfile() {
     // Two green blinks of a quarter second, each followed by a quarter second
     // in the old colours; no beep.
     p.squareFlash = {.blinks = 2, .onMs = 250, .offMs = 250, .holdAfterLast = true, .beep = false};
-    p.tworelRedStatus = kRed;
+    p.tworelRedStatus = rules::kRedLine;
     p.claimedWidth = kClaimedWidth;
     p.computer = {.previewMs = 500, .pauseBeforePlainMs = 0, .noGoodMovesMessage = false, .visibleLinesOnly = true};
     p.roundTabs = 1;

@@ -4,6 +4,9 @@
 
 namespace game::dazuridu {
 
+// Width in pixels of a claimed line, and of a line a square game's move paints.
+inline constexpr int kClaimedWidth = 8;
+
 const rules::BoardProfile& dazuriduProfile();
 
 }  // namespace game::dazuridu

@@ -1,7 +1,7 @@
 // The square games on the 2D board (Smash, Super Smash, Ribbon Smash): the
 // moves of a player's click, of the computer and of the automatic last
 // move, and the three referees, all through the shared rules.
-#include "boards/dazuridu/form1.h"
+#include "boards/dazuridu/Form1.h"
 #include "boards/rules/smash_referee.h"
 
 namespace game::dazuridu {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "boards/dazuridu/board.h"
+#include "boards/dazuridu/tables.h"
 
 namespace game::dazuridu {
 

@@ -11,18 +11,13 @@
 
 #include "boards/rules/controls.h"
 #include "boards/rules/game_state.h"
+#include "boards/rules/moves_list.h"
 #include "boards/rules/profile.h"
 #include "boards/rules/sides.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
 
 namespace game::rules {
-
-// The two names of a line in the moves list (`lastmove`).
-struct LineNames {
-  std::string from;
-  std::string to;
-};
 
 class Board {
  public:

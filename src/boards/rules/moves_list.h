@@ -7,6 +7,12 @@
 
 namespace game::rules {
 
+// The two names of a line in the moves list, from and to.
+struct LineNames {
+  std::string from;
+  std::string to;
+};
+
 // from & " to " & to
 std::string lastmove(const std::string& from, const std::string& to);
 

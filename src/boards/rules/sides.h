@@ -3,6 +3,7 @@
 // the colours the rules paint with.
 #include <string>
 
+#include "platform/colours.h"
 #include "platform/units.h"
 
 namespace game::rules {
@@ -35,12 +36,13 @@ constexpr Side sideOfToMove(int tomove) { return tomove == 1 ? Side::Red : Side:
 constexpr int toMoveOf(Side s) { return s == Side::Red ? 1 : 0; }
 inline const char* sideName(Side s) { return s == Side::Red ? "Red" : "Blue"; }
 
-// Line colours of the claims, status-line colours of the sides, the flash.
-inline constexpr plat::Colour kBlueLine = 0x00FF0000;
-inline constexpr plat::Colour kRedLine = 0x000000FF;
-inline constexpr plat::Colour kBlueStatus = 0x00FF0000;
-inline constexpr plat::Colour kRedStatus = 0x000040C0;
-inline constexpr plat::Colour kGreen = 0x0000FF00;
+// The sides' palette, in the design's named colours: line colours of the
+// claims, status-line colours of the sides, the flash.
+inline constexpr plat::Colour kBlueLine = plat::colours::kBlue;
+inline constexpr plat::Colour kRedLine = plat::colours::kRed;
+inline constexpr plat::Colour kBlueStatus = plat::colours::kBlue;
+inline constexpr plat::Colour kRedStatus = plat::colours::kRust;
+inline constexpr plat::Colour kGreen = plat::colours::kGreen;
 
 constexpr plat::Colour lineColourOf(Side s) { return s == Side::Red ? kRedLine : kBlueLine; }
 constexpr plat::Colour statusColourOf(Side s) { return s == Side::Red ? kRedStatus : kBlueStatus; }

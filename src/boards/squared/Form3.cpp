@@ -1,8 +1,8 @@
 #include "boards/squared/Form3.h"
 
-#include "boards/squared/board_tables.h"
-#include "boards/squared/views_design.h"
-#include "boards/squared/window_design.h"
+#include "boards/squared/tables.h"
+#include "boards/squared/views_layout.h"
+#include "boards/squared/layout.h"
 
 namespace game::squared {
 

@@ -7,7 +7,8 @@ namespace game::squared {
 
 class Form3 : public plat::Form {
  public:
-  explicit Form3(plat::Runtime& rt) : Form(rt, "Form3") {}
+  static constexpr const char* kName = "Form3";
+  explicit Form3(plat::Runtime& rt) : Form(rt, kName) {}
 
   static constexpr plat::Twips kClientWidth = 6750;
   static constexpr plat::Twips kClientHeight = 5610;

@@ -2,10 +2,9 @@
 // "Enter", or by a code pasted from the clipboard; and the explanation of
 // play between two machines.
 #include "boards/rules/claim.h"
-#include "boards/squared/board_tables.h"
 #include "boards/squared/dovrel.h"
-#include "boards/squared/squared_port.h"
-#include "boards/squared/window_design.h"
+#include "boards/squared/layout.h"
+#include "boards/squared/tables.h"
 #include "platform/runtime.h"
 
 namespace game::squared {
@@ -21,16 +20,16 @@ void dovrel::zoneClick(int zone) {
 // two-player play, puts its code on the clipboard; a typed or pasted one
 // leaves the name holders and the clipboard alone.
 void dovrel::claim(int line, bool clicked) {
-  rules::claimLine(*port_, line, [&](rules::Side) {
+  rules::claimLine(port_, line, [&](rules::Side) {
     anpaint(line);
     if (clicked) markmov(line);
-    get<plat::Label>("Label8").setCaption("");
+    shared_.moveEntry.fromName->setCaption("");
   });
 }
 
 void dovrel::enterMove() {
   // Only an exact code counts: same length, same characters, same case.
-  const std::string typed = get<plat::TextBox>("Text1").text();
+  const std::string typed = shared_.moveEntry.box->text();
   for (int line = 1; line <= kLines; ++line)
     if (typed == movecode(line)) {
       claim(line, false);
@@ -39,7 +38,7 @@ void dovrel::enterMove() {
 }
 
 void dovrel::pasteMove() {
-  auto& box = get<plat::TextBox>("Text1");
+  plat::TextBox& box = *shared_.moveEntry.box;
   box.setText("");
   box.setText(runtime().clipboardText().value_or(""));
   enterMove();

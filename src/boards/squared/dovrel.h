@@ -4,24 +4,28 @@
 // line, the moves and cumulative-scores panels, and the move entry of
 // two-player play.
 //
-// The design (controls and menus) is built in dovrel_design.cpp; the claim,
-// New and the menus, the views and the panels each have a file of their
-// own; the shared rules of play reach the window through SquaredPort.
-#include <memory>
+// The window is one class whose behaviour is spread over files by job:
+//   dovrel_design.cpp  the controls and menus of the design
+//   dovrel.cpp         load, the high-score list, the move's names
+//   claim.cpp          a claim by click, typed code or the clipboard
+//   new_game.cpp       New, the Games Menu, the players and "C&heat"
+//   views.cpp          the inverse and reverse views and the diagram
+//   panels.cpp         the Display menu's panels and the window's sizes
+// The shared rules of play reach the window through its Port (port.h).
+#include <vector>
 
 #include "boards/rules/controls.h"
 #include "boards/rules/game_state.h"
 #include "boards/rules/score_file.h"
+#include "boards/squared/port.h"
 #include "platform/form.h"
 
 namespace game::squared {
 
-class SquaredPort;
-
 class dovrel : public plat::Form {
  public:
+  static constexpr const char* kName = "dovrel";
   explicit dovrel(plat::Runtime& rt);
-  ~dovrel() override;
 
   // Public procedures of the window.
   // Names a line's move in the name holders and, in two-player play, puts
@@ -31,7 +35,7 @@ class dovrel : public plat::Form {
   void anpaint(int ant);
   // The after-move engine with this board's values.
   void checkwins();
-  // Builds the board tables and reads the high-score list.
+  // Reads the high-score list.
   void start();
 
   // The window's own variables.
@@ -51,7 +55,7 @@ class dovrel : public plat::Form {
   void onLoad() override;
 
  private:
-  friend class SquaredPort;
+  friend class Port;
 
   // ---- design
   void buildMainView();
@@ -81,8 +85,8 @@ class dovrel : public plat::Form {
   void toggleInverse();
   void toggleReverse();
   void showDiagram();
-  void viewBoxClicked(const char* box, const char* lines, const char* otherBox);
-  bool aViewIsShown();
+  void viewBoxClicked(const plat::CheckBox& box, const plat::ControlArray<plat::Line>& lines, const plat::CheckBox& otherBox);
+  bool aViewIsShown() const;
 
   // ---- the panels
   void closeSidePanels();
@@ -93,10 +97,37 @@ class dovrel : public plat::Form {
   void widenForPanel();
 
   rules::GameState game_;
-  // The controls the shared rules touch, filled in build().
-  rules::BoardControls shared_;
-  std::unique_ptr<SquaredPort> port_;
   rules::HighScores hiscores_;
+
+  // ---- controls and menus, filled by build() at every load
+  // The controls the shared rules touch; the main view's lines LN are
+  // shared_.lines, the reverse view's bN its one further view.
+  rules::BoardControls shared_;
+  plat::ControlArray<plat::Line> inverse_;        // aN
+  plat::ControlArray<plat::Line> reverse_;        // bN
+  plat::ControlArray<plat::Label> zones_;         // Label22
+  plat::Label* toName_ = nullptr;                 // Label10, beside the from-name Label8
+  plat::TextBox* moveCode_ = nullptr;             // Text2, the clipboard's source
+  plat::Label* modeLabel_ = nullptr;              // Label36
+  plat::Label* movesLeftCaption_ = nullptr;       // Label35 "Moves left:"
+  plat::Label* movesTitle_ = nullptr;             // Label37
+  plat::PictureBox* totalsPanel_ = nullptr;       // Picture1
+  plat::PictureBox* movesPanel_ = nullptr;        // Picture3
+  plat::CheckBox* inverseBox_ = nullptr;          // Check1
+  plat::CheckBox* reverseBox_ = nullptr;          // Check2
+  plat::CommandButton* diagramButton_ = nullptr;  // Command3
+  // The controls of two-player play: the move box, "Enter", "Example:",
+  // "mc3mc2" and the paste button.
+  std::vector<plat::Control*> moveEntryControls_;
+  // The grid labels and their pointers.
+  std::vector<plat::Control*> grid_;
+  plat::ControlArray<plat::MenuItem> games_;  // game(0..2)
+  plat::ControlArray<plat::MenuItem> players_;  // ip(0..1)
+  plat::MenuItem* gridItem_ = nullptr;          // grid
+  plat::MenuItem* movesItem_ = nullptr;         // mvs
+  plat::MenuItem* totalsItem_ = nullptr;        // cuscore
+
+  Port port_{*this};
 };
 
 }  // namespace game::squared

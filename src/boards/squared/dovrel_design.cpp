@@ -1,13 +1,13 @@
 // The design of the Squared window: every control and menu as the window is
 // built at each load, with its handlers attached.
-#include "boards/squared/board_tables.h"
-#include "boards/squared/dovrel.h"
-#include "boards/squared/views_design.h"
-#include "boards/squared/window_design.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/rules/time_strip.h"
-#include "boards/squared/squared_port.h"
+#include "boards/squared/dovrel.h"
+#include "boards/squared/layout.h"
+#include "boards/squared/tables.h"
+#include "boards/squared/views_layout.h"
 #include "platform/colours.h"
+#include "shell/programs_menu.h"
 #include "shell/switching.h"
 
 namespace game::squared {
@@ -34,6 +34,15 @@ plat::Line::Props lineProps(Segment s, plat::Colour c, bool visible) {
 
 // A stroke's offset: the first on one side of its line, the second on the other.
 int strokeOffset(int nth) { return nth == 0 ? kStrokeOffset : -kStrokeOffset; }
+
+// The Programs menu: the boards this one switches to.
+constexpr ProgramItem kPrograms[] = {
+    {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
+    {"3D Dovrel- Squared", windows::kSquared},
+    {"3D Dovrel- The Wall", windows::kWall},
+    {"3D Dovrel- Duderi", windows::kDuderi},
+    {"4D Dovrel- Basic", windows::kFourD},
+};
 
 }  // namespace
 
@@ -71,8 +80,6 @@ void dovrel::buildViews() {
       if (own.line == line) c = own.colour;
     add<plat::Line>(Name("bN", line), lineProps({placeOf(reverseViewDots, l.from), placeOf(reverseViewDots, l.to)}, c, false));
   }
-  // The reverse view draws every claim as the main view does.
-  shared_.moreViews = {array<plat::Line>("bN")};
   int index = kLines + 1;
   for (const StrokesOf& s : reverseViewStrokes) {
     const BoardLine& l = linedots[static_cast<std::size_t>(s.line)];
@@ -80,6 +87,9 @@ void dovrel::buildViews() {
     for (std::size_t nth = 0; nth < s.colours.size(); ++nth)
       add<plat::Line>(Name("bN", index++), lineProps(strokeBeside(seg, strokeOffset(static_cast<int>(nth))), s.colours[nth], false));
   }
+  reverse_ = array<plat::Line>("bN");
+  // The reverse view draws every claim as the main view does.
+  shared_.moreViews = {reverse_};
   // The inverse view: line m at the place of a main-view line, moved.
   for (int m = 1; m <= kLines; ++m) {
     const InverseLine& inv = inverseLines[static_cast<std::size_t>(m)];
@@ -91,6 +101,7 @@ void dovrel::buildViews() {
     for (std::size_t nth = 0; nth < s.colours.size(); ++nth)
       add<plat::Line>(Name("aN", index++), lineProps(strokeBeside(seg, strokeOffset(static_cast<int>(nth))), s.colours[nth], false));
   }
+  inverse_ = array<plat::Line>("aN");
 }
 
 void dovrel::buildLabels() {
@@ -117,20 +128,20 @@ void dovrel::buildLabels() {
                                .backColor = kSilver,
                                .align = Align::Centre,
                                .border = true});
-  add<plat::Label>("Label36", {.rect = {240, 5880, 1815, 255},
+  modeLabel_ = &add<plat::Label>("Label36", {.rect = {240, 5880, 1815, 255},
                                .caption = "Game = Nurel",
                                .foreColor = kBlue,
                                .backColor = kMagenta,
                                .align = Align::Centre,
                                .border = true});
-  add<plat::Label>("Label35", {.rect = {120, 880, 1095, 230}, .caption = "Moves left:", .foreColor = kWhite, .backColor = 0x0000C000, .align = Align::Centre, .visible = false});
+  movesLeftCaption_ = &add<plat::Label>("Label35", {.rect = {120, 880, 1095, 230}, .caption = "Moves left:", .foreColor = kWhite, .backColor = 0x0000C000, .align = Align::Centre, .visible = false});
   shared_.movesLeft = &add<plat::Label>("Label34", {.rect = {480, 1200, 225, 195}, .caption = "54", .foreColor = kWhite, .backColor = 0x00C000C0, .align = Align::Right, .visible = false});
   shared_.lastMove = &add<plat::Label>("Label21", {.rect = {6720, 5250, 1575, 225}, .align = Align::Centre, .visible = false});
   // The name holders of the last move, never seen on this board.
   add<plat::Label>(Name("Label7", 0), {.rect = {2520, 120, 495, 195}, .caption = "From..", .transparent = true, .visible = false});
   shared_.moveEntry.fromName = &add<plat::Label>("Label8", {.rect = {3120, 120, 615, 195}, .transparent = true, .visible = false});
   add<plat::Label>("Label9", {.rect = {3840, 120, 375, 195}, .caption = "to..", .transparent = true, .visible = false});
-  add<plat::Label>("Label10", {.rect = {4320, 120, 615, 195}, .transparent = true, .visible = false});
+  toName_ = &add<plat::Label>("Label10", {.rect = {4320, 120, 615, 195}, .transparent = true, .visible = false});
 
   // The time bar of the sudden-death clock: a colour strip and the black
   // bar that slides over it, outside the strip until the clock first ticks.
@@ -159,9 +170,10 @@ void dovrel::buildLabels() {
       {"Label18", "Center", {2160, 6000}, "Line53", {{2280, 6120}, {2760, 5880}}},
       {"Label19", "Right", {7800, 4080}, "Line54", {{8040, 4320}, {7680, 4560}}},
   };
+  grid_.clear();
   for (const GridLabel& g : grid) {
-    add<plat::Label>(g.label, {.rect = {g.at.x, g.at.y, 0, 0}, .caption = g.text, .foreColor = kCyan, .transparent = true, .autoSize = true, .visible = false});
-    add<plat::Line>(g.pointer, lineProps(g.points, 0x00000000, false));
+    grid_.push_back(&add<plat::Label>(g.label, {.rect = {g.at.x, g.at.y, 0, 0}, .caption = g.text, .foreColor = kCyan, .transparent = true, .autoSize = true, .visible = false}));
+    grid_.push_back(&add<plat::Line>(g.pointer, lineProps(g.points, 0x00000000, false)));
   }
 
   // The click zones lie above every other label and line, in their own order.
@@ -169,41 +181,46 @@ void dovrel::buildLabels() {
     auto& z = add<plat::Label>(Name("Label22", zone), {.rect = clickZones[static_cast<std::size_t>(zone)].rect, .transparent = true});
     z.onClick = [this, zone] { zoneClick(zone); };
   }
+  zones_ = array<plat::Label>("Label22");
 }
 
 void dovrel::buildMoveEntry() {
-  add<plat::TextBox>("Text2", {.rect = {2040, -600, 3135, 285}, .text = "Text2"});
-  shared_.moveEntry.box = &add<plat::TextBox>("Text1", {.rect = {60, 2640, 855, 285}, .backColor = kPaleGrey, .visible = false});
+  moveCode_ = &add<plat::TextBox>("Text2", {.rect = {2040, -600, 3135, 285}, .text = "Text2"});
+  auto& box = add<plat::TextBox>("Text1", {.rect = {60, 2640, 855, 285}, .backColor = kPaleGrey, .visible = false});
   auto& enter = add<plat::CommandButton>("Command6", {.rect = {120, 2160, 615, 375}, .caption = "Enter", .visible = false});
   enter.onClick = [this] { enterMove(); };
-  shared_.moveEntry.enter = &enter;
-  add<plat::Label>("Label38", {.rect = {40, 3120, 0, 0}, .caption = "Example:", .foreColor = kCyan, .transparent = true, .autoSize = true, .visible = false});
-  add<plat::Label>("Label39", {.rect = {120, 3360, 0, 0}, .caption = "mc3mc2", .foreColor = kCyan, .transparent = true, .autoSize = true, .visible = false});
-  add<plat::CommandButton>("Command2", {.rect = {120, 3600, 615, 2055}, .caption = "Paste a move from  the clip board and enter", .visible = false})
-      .onClick = [this] { pasteMove(); };
+  auto& example = add<plat::Label>("Label38", {.rect = {40, 3120, 0, 0}, .caption = "Example:", .foreColor = kCyan, .transparent = true, .autoSize = true, .visible = false});
+  auto& code = add<plat::Label>("Label39", {.rect = {120, 3360, 0, 0}, .caption = "mc3mc2", .foreColor = kCyan, .transparent = true, .autoSize = true, .visible = false});
+  auto& paste = add<plat::CommandButton>("Command2", {.rect = {120, 3600, 615, 2055}, .caption = "Paste a move from  the clip board and enter", .visible = false});
+  paste.onClick = [this] { pasteMove(); };
+  moveEntryControls_ = {&box, &enter, &example, &code, &paste};
   // Holds the focus while the engine runs, out of sight.
-  shared_.moveEntry.focusHolder = &add<plat::OptionButton>("Option1", {.rect = {20000, 2710, 255, 255}, .caption = "Option1"});
-  add<plat::CheckBox>("Check2", {.rect = {6840, 5160, 1455, 495}, .caption = "Show reverse view", .foreColor = 0x00FFC0C0, .backColor = kGrey})
-      .onClick = [this] { toggleReverse(); };
-  add<plat::CheckBox>("Check1", {.rect = {6120, 5640, 2055, 495}, .caption = "Just 4 D fun of it - show inverse view", .foreColor = 0x00FFC0C0, .backColor = kGrey})
-      .onClick = [this] { toggleInverse(); };
-  add<plat::CommandButton>("Command3", {.rect = {13800, 4680, 1575, 495}, .caption = "Show which lines invert in place", .font = plat::Font{}, .visible = false})
-      .onClick = [this] { showDiagram(); };
+  auto& focusHolder = add<plat::OptionButton>("Option1", {.rect = {20000, 2710, 255, 255}, .caption = "Option1"});
+  shared_.moveEntry.box = &box;
+  shared_.moveEntry.enter = &enter;
+  shared_.moveEntry.focusHolder = &focusHolder;
+
+  reverseBox_ = &add<plat::CheckBox>("Check2", {.rect = {6840, 5160, 1455, 495}, .caption = "Show reverse view", .foreColor = 0x00FFC0C0, .backColor = kGrey});
+  reverseBox_->onClick = [this] { toggleReverse(); };
+  inverseBox_ = &add<plat::CheckBox>("Check1", {.rect = {6120, 5640, 2055, 495}, .caption = "Just 4 D fun of it - show inverse view", .foreColor = 0x00FFC0C0, .backColor = kGrey});
+  inverseBox_->onClick = [this] { toggleInverse(); };
+  diagramButton_ = &add<plat::CommandButton>("Command3", {.rect = {13800, 4680, 1575, 495}, .caption = "Show which lines invert in place", .font = plat::Font{}, .visible = false});
+  diagramButton_->onClick = [this] { showDiagram(); };
 }
 
 void dovrel::buildPanels() {
   // The cumulative-scores panel, and above it the moves panel.
-  auto& totals = add<plat::PictureBox>("Picture1", {.rect = {8280, 0, 12045, 5175}, .backColor = kSilver, .border = false, .visible = false});
-  shared_.rounds.list = &add<plat::ListBox>(totals, "List4", {.rect = {720, 840, 4815, 2790}, .font = plat::sansBold(), .foreColor = 0x00000000, .backColor = kPaleGrey});
-  add<plat::Label>(totals, Name("Label20", 1), {.rect = {2760, 480, 1095, 255}, .caption = "Blue points", .foreColor = kBlue, .transparent = true});
-  add<plat::Label>(totals, Name("Label23", 2), {.rect = {4200, 480, 1095, 255}, .caption = "Red points", .foreColor = 0x000000C0, .transparent = true});
+  totalsPanel_ = &add<plat::PictureBox>("Picture1", {.rect = {8280, 0, 12045, 5175}, .backColor = kSilver, .border = false, .visible = false});
+  shared_.rounds.list = &add<plat::ListBox>(*totalsPanel_, "List4", {.rect = {720, 840, 4815, 2790}, .font = plat::sansBold(), .foreColor = 0x00000000, .backColor = kPaleGrey});
+  add<plat::Label>(*totalsPanel_, Name("Label20", 1), {.rect = {2760, 480, 1095, 255}, .caption = "Blue points", .foreColor = kBlue, .transparent = true});
+  add<plat::Label>(*totalsPanel_, Name("Label23", 2), {.rect = {4200, 480, 1095, 255}, .caption = "Red points", .foreColor = 0x000000C0, .transparent = true});
   const plat::Font big = plat::sansBold(18);
-  shared_.rounds.totals.blue = &add<plat::Label>(totals, Name("Label7", 5), {.rect = {2160, 4200, 1215, 495}, .caption = "0", .foreColor = kBlue, .transparent = true, .font = big, .align = Align::Right});
-  shared_.rounds.totals.red = &add<plat::Label>(totals, Name("Label7", 6), {.rect = {3720, 4200, 1215, 495}, .caption = "0", .foreColor = 0x000000C0, .transparent = true, .font = big, .align = Align::Right});
+  shared_.rounds.totals.blue = &add<plat::Label>(*totalsPanel_, Name("Label7", 5), {.rect = {2160, 4200, 1215, 495}, .caption = "0", .foreColor = kBlue, .transparent = true, .font = big, .align = Align::Right});
+  shared_.rounds.totals.red = &add<plat::Label>(*totalsPanel_, Name("Label7", 6), {.rect = {3720, 4200, 1215, 495}, .caption = "0", .foreColor = 0x000000C0, .transparent = true, .font = big, .align = Align::Right});
 
-  auto& moves = add<plat::PictureBox>("Picture3", {.rect = {8280, 120, 8085, 5055}, .backColor = kSilver, .border = false, .visible = false});
-  add<plat::Label>(moves, "Label37", {.rect = {1680, 120, 3090, 555}, .caption = "Moves", .foreColor = 0x00C000C0, .backColor = kSilver, .font = plat::sansBold(24), .align = Align::Centre});
-  shared_.moves = &add<plat::ListBox>(moves, "List1", {.rect = {1080, 840, 4455, 3960}, .foreColor = 0x00000000, .backColor = kPaleGrey});
+  movesPanel_ = &add<plat::PictureBox>("Picture3", {.rect = {8280, 120, 8085, 5055}, .backColor = kSilver, .border = false, .visible = false});
+  movesTitle_ = &add<plat::Label>(*movesPanel_, "Label37", {.rect = {1680, 120, 3090, 555}, .caption = "Moves", .foreColor = 0x00C000C0, .backColor = kSilver, .font = plat::sansBold(24), .align = Align::Centre});
+  shared_.moves = &add<plat::ListBox>(*movesPanel_, "List1", {.rect = {1080, 840, 4455, 3960}, .foreColor = 0x00000000, .backColor = kPaleGrey});
 }
 
 void dovrel::buildMenus() {
@@ -216,31 +233,18 @@ void dovrel::buildMenus() {
   addMenu(&ga, Name("sep", 3), "-");
   addMenu(&ga, "ab", "&About,,,", {.shortcut = plat::fkey(2)}).onClick = [this] { showabout(runtime(), about::kSquared); };
 
-  auto& opt = addMenu(nullptr, "opt", "Programs");
-  const struct {
-    const char* caption;
-    const char* target;
-  } programs[] = {
-      {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
-      {"3D Dovrel- Squared", windows::kSquared},
-      {"3D Dovrel- The Wall", windows::kWall},
-      {"3D Dovrel- Duderi", windows::kDuderi},
-      {"4D Dovrel- Basic", windows::kFourD},
-  };
-  for (int i = 1; i <= 5; ++i) {
-    const auto& p = programs[i - 1];
-    const std::string target = p.target;
-    addMenu(&opt, Name("cbm", i), p.caption, {.checked = i == 2}).onClick = [this, target] { switchto(*this, target); };
-  }
+  addProgramItems(*this, addMenu(nullptr, "opt", "Programs"), kPrograms);
 
   auto& xq = addMenu(nullptr, "xq", "Games Menu");
   const char* games[] = {"&Nurel", "&Tworel", "&Dovrel"};
   for (int i = 0; i <= 2; ++i) addMenu(&xq, Name("game", i), games[i], {.checked = i == 0}).onClick = [this, i] { chooseGame(i); };
+  games_ = menuArray("game");
 
   auto& sdz = addMenu(nullptr, "sdz", "Options");
-  shared_.onePlayer = &addMenu(&sdz, Name("ip", 0), "&1 Player", {.checked = true});
-  shared_.onePlayer->onClick = [this] { choosePlayers(0); };
+  addMenu(&sdz, Name("ip", 0), "&1 Player", {.checked = true}).onClick = [this] { choosePlayers(0); };
   addMenu(&sdz, Name("ip", 1), "&2 Player").onClick = [this] { choosePlayers(1); };
+  players_ = menuArray("ip");
+  shared_.onePlayer = &players_[0];
   addMenu(&sdz, Name("sep", 4), "-");
   shared_.cheat = &addMenu(&sdz, "ch", "C&heat");
   shared_.cheat->onClick = [this] { toggleCheat(); };
@@ -250,9 +254,12 @@ void dovrel::buildMenus() {
   shared_.noTimeLimit = &rules::addTimeLimitItems(*this, sdm, 10, 10, shared_.clock, game_);
 
   auto& des = addMenu(nullptr, "des", "&Display");
-  addMenu(&des, "grid", "&Grid").onClick = [this] { toggleGrid(); };
-  addMenu(&des, "mvs", "&Moves").onClick = [this] { toggleMoves(); };
-  addMenu(&des, "cuscore", "Cumulative scores").onClick = [this] { toggleCumulative(); };
+  gridItem_ = &addMenu(&des, "grid", "&Grid");
+  gridItem_->onClick = [this] { toggleGrid(); };
+  movesItem_ = &addMenu(&des, "mvs", "&Moves");
+  movesItem_->onClick = [this] { toggleMoves(); };
+  totalsItem_ = &addMenu(&des, "cuscore", "Cumulative scores");
+  totalsItem_->onClick = [this] { toggleCumulative(); };
 
   auto& rules = addMenu(nullptr, "rules", "&Rules and Help");
   addMenu(&rules, "rulen", "&Rules and Help", {.shortcut = plat::fkey(1)}).onClick = [this] { showhelp(runtime()); };

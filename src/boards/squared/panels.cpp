@@ -19,46 +19,41 @@ void dovrel::widenForPanel() {
 
 // Every click on a zone closes both panels; "&Moves" keeps its check mark.
 void dovrel::closeSidePanels() {
-  control("Picture1").setVisible(false);
-  control("Picture3").setVisible(false);
-  auto& totals = menu("cuscore");
-  if (totals.checked() && !aViewIsShown()) normalSize();
-  totals.setChecked(false);
+  totalsPanel_->setVisible(false);
+  movesPanel_->setVisible(false);
+  if (totalsItem_->checked() && !aViewIsShown()) normalSize();
+  totalsItem_->setChecked(false);
 }
 
 void dovrel::toggleGrid() {
-  auto& item = menu("grid");
-  const bool shown = !item.checked();
-  for (int i = 11; i <= 19; ++i) control("Label" + std::to_string(i)).setVisible(shown);
-  for (int i = 46; i <= 54; ++i) control("Line" + std::to_string(i)).setVisible(shown);
-  item.setChecked(shown);
+  const bool shown = !gridItem_->checked();
+  for (plat::Control* c : grid_) c->setVisible(shown);
+  gridItem_->setChecked(shown);
 }
 
 void dovrel::toggleMoves() {
-  auto& item = menu("mvs");
-  if (item.checked()) {
-    control("Picture3").setVisible(false);
-    item.setChecked(false);
+  if (movesItem_->checked()) {
+    movesPanel_->setVisible(false);
+    movesItem_->setChecked(false);
     return;
   }
-  item.setChecked(true);
-  control("Picture3").setVisible(true);
-  get<plat::Label>("Label37").setCaption("Moves");
+  movesItem_->setChecked(true);
+  movesPanel_->setVisible(true);
+  movesTitle_->setCaption("Moves");
   widenForPanel();
 }
 
 void dovrel::toggleCumulative() {
-  if (menu("mvs").checked()) toggleMoves();
-  auto& item = menu("cuscore");
-  if (!item.checked()) {
-    item.setChecked(true);
-    control("Picture1").setVisible(true);
+  if (movesItem_->checked()) toggleMoves();
+  if (!totalsItem_->checked()) {
+    totalsItem_->setChecked(true);
+    totalsPanel_->setVisible(true);
     widenForPanel();
     return;
   }
   if (!aViewIsShown()) normalSize();
-  item.setChecked(false);
-  control("Picture1").setVisible(false);
+  totalsItem_->setChecked(false);
+  totalsPanel_->setVisible(false);
 }
 
 }  // namespace game::squared

@@ -6,33 +6,32 @@
 #include <string>
 #include <vector>
 
-#include "boards/dazuridu/form1.h"
+#include "boards/dazuridu/Form1.h"
+#include "boards/rules/sides.h"
 #include "shell/module.h"
-#include "support/game_harness.h"
+#include "support/board_fixture.h"
 
 namespace game::dazuridu::testing {
 
-struct Board2D : ::testing::Test {
-  game::testing::GameHarness h;
-  Form1* f = nullptr;
+// The sides' colours as these tests name them, from the one palette.
+using plat::colours::kBlue;
+using plat::colours::kRed;
+using rules::kGreen;
+using rules::kRedStatus;
 
-  void SetUp() override { f = &h.open<Form1>("Form1"); }
-
-  plat::Line& line(int i) const { return f->get<plat::Line>("ln1", i); }
-  plat::Shape& marker(int s) const { return f->get<plat::Shape>("Shape1", s); }
-  plat::Label& label(const std::string& name, int index = -1) const { return f->get<plat::Label>(name, index); }
+struct Board2D : game::testing::BoardFixture<Form1> {
+  plat::Line& line(int i) const { return w->get<plat::Line>("ln1", i); }
+  plat::Shape& marker(int s) const { return w->get<plat::Shape>("Shape1", s); }
   plat::Label& status() const { return label("Label33"); }
-  plat::ListBox& list(const std::string& name) const { return f->get<plat::ListBox>(name); }
-  plat::MenuItem& item(const std::string& name, int index = -1) const { return f->menu(name, index); }
   std::vector<std::string> movesList() const { return list("List1").items(); }
   std::vector<std::string> roundsList() const { return list("List2").items(); }
   std::string blueScore() const { return label("Label5", 0).caption(); }
   std::string redScore() const { return label("Label6").caption(); }
   bool blueMarkerShown() const { return label("Label4", 1).visible(); }
   bool redMarkerShown() const { return label("Label4", 0).visible(); }
-  plat::Timer& clock() const { return f->get<plat::Timer>("Timer1"); }
+  plat::Timer& clock() const { return w->get<plat::Timer>("Timer1"); }
 
-  void choose(const std::string& name, int index = -1) { ASSERT_TRUE(h.menu(*f, name, index)) << name << index; }
+  void choose(const std::string& name, int index = -1) { ASSERT_TRUE(menu(name, index)) << name << index; }
   void twoPlayers() { choose("ip", 1); }
   void playGame(int mode) { choose("game", mode); }
   void toTorus() { choose("ver", 2); }

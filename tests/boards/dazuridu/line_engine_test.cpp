@@ -26,7 +26,7 @@ TEST_F(LineEngine, AnInnerLineCompletingTwoSquaresScoresDoubleAndKeepsTheTurn) {
   EXPECT_EQ(redScore(), "0");
   EXPECT_EQ(marker(12).fillColor(), kBlue);
   EXPECT_EQ(marker(13).fillColor(), kBlue);
-  EXPECT_EQ(f->game().tomove, 0);  // Blue again
+  EXPECT_EQ(w->game().tomove, 0);  // Blue again
   EXPECT_TRUE(blueMarkerShown());
   EXPECT_FALSE(redMarkerShown());
   EXPECT_EQ(pausesSince(before), std::vector<int>(kFlash.begin(), kFlash.end()));
@@ -35,8 +35,8 @@ TEST_F(LineEngine, AnInnerLineCompletingTwoSquaresScoresDoubleAndKeepsTheTurn) {
       {kGreen, kRed}, {kBlue, kRed}, {kGreen, kRed}, {kBlue, kRed},
       {kBlue, kGreen}, {kBlue, kRed}, {kBlue, kGreen}, {kBlue, kRed}};
   EXPECT_EQ(seen, expected);
-  EXPECT_EQ(f->game().boxdone[12], 1);
-  EXPECT_EQ(f->game().boxdone[13], 1);
+  EXPECT_EQ(w->game().boxdone[12], 1);
+  EXPECT_EQ(w->game().boxdone[13], 1);
   EXPECT_FALSE(clock().running());
 }
 
@@ -61,8 +61,8 @@ TEST_F(LineEngine, OnVeziduzodoTheTwinCompletesTheSquareAcrossTheSeam) {
   EXPECT_EQ(status().caption(), " Score!      Red goes again.");
   EXPECT_EQ(redScore(), "1");
   EXPECT_EQ(marker(21).fillColor(), kRed);
-  EXPECT_EQ(f->game().facegrid(kTop, 1), rules::kRedOwner);
-  EXPECT_EQ(f->game().facegrid(kBottom, 21), rules::kRedOwner);
+  EXPECT_EQ(w->game().facegrid(kTop, 1), rules::kRedOwner);
+  EXPECT_EQ(w->game().facegrid(kBottom, 21), rules::kRedOwner);
 }
 
 TEST_F(LineEngine, AClaimThatCompletesNothingPassesTheTurn) {
@@ -83,7 +83,7 @@ TEST_F(LineEngine, TworelScoresOnlyTheMoversOwnSquaresAndPassesTheTurn) {
   EXPECT_EQ(status().foreColor(), kRed);
   EXPECT_TRUE(redMarkerShown());
   EXPECT_FALSE(blueMarkerShown());
-  EXPECT_EQ(f->game().tomove, 1);
+  EXPECT_EQ(w->game().tomove, 1);
   EXPECT_EQ(blueScore(), "1");
   EXPECT_EQ(marker(12).fillColor(), kBlue);
   // Red completes square 13's count with a side of its own: sides of both
@@ -103,7 +103,7 @@ TEST_F(LineEngine, TworelDoubleShowsTheNextSidesColourAndMarker) {
   EXPECT_EQ(status().foreColor(), kRed);
   EXPECT_TRUE(redMarkerShown());
   EXPECT_EQ(blueScore(), "2");
-  EXPECT_EQ(f->game().tomove, 1);
+  EXPECT_EQ(w->game().tomove, 1);
 }
 
 TEST_F(LineEngine, TheComputerFinishesAChainSquareBySquareThenPlaysSafe) {
@@ -143,7 +143,7 @@ TEST_F(LineEngine, TheComputerFinishesAChainSquareBySquareThenPlaysSafe) {
   EXPECT_EQ(status().foreColor(), kBlue);
   EXPECT_TRUE(blueMarkerShown());
   EXPECT_FALSE(redMarkerShown());
-  EXPECT_EQ(f->game().tomove, 0);
+  EXPECT_EQ(w->game().tomove, 0);
 }
 
 TEST_F(LineEngine, TheComputerTakesOnlySafeLinesWhileThereAreAny) {
@@ -197,8 +197,8 @@ TEST_F(LineEngine, OnVeziduzodoTheComputersSeamLineTakesItsTwinAtOnceInRed) {
   EXPECT_EQ(inPreview, (std::vector<std::pair<plat::Colour, plat::Colour>>{{kGreen, kRed}}));
   EXPECT_TRUE(paintedIn(1, kRed));
   EXPECT_TRUE(paintedIn(26, kRed));
-  EXPECT_EQ(f->game().lineowner[26], rules::kRedOwner);
-  EXPECT_EQ(f->game().facegrid(kRight, 5), rules::kRedOwner);
+  EXPECT_EQ(w->game().lineowner[26], rules::kRedOwner);
+  EXPECT_EQ(w->game().facegrid(kRight, 5), rules::kRedOwner);
   EXPECT_EQ(movesList(), std::vector<std::string>{"1   A-0 to A-1  --Red--"});
   h.expectBox("Invalid move!");
   claim(26);
@@ -211,7 +211,7 @@ TEST_F(LineEngine, EveryOtherNewTheComputerOpensAtOnce) {
   EXPECT_EQ(movesList()[0], "1   A-0 to A-1  --Red--");
   EXPECT_TRUE(paintedIn(1, kRed));
   EXPECT_EQ(status().caption(), "No score    Blue's turn.");
-  EXPECT_EQ(f->game().tomove, 0);
+  EXPECT_EQ(w->game().tomove, 0);
   EXPECT_FALSE(item("opts").enabled());
   newGame();
   EXPECT_TRUE(movesList().empty());
@@ -246,13 +246,13 @@ TEST_F(LineEngine, FinishedGamesFillTheRoundsListWithOneTab) {
 
 TEST_F(LineEngine, TheClockRunsOnlyAfterTheComputersPlainMove) {
   choose("sd", 8);  // 10 seconds
-  EXPECT_EQ(f->game().sdtime, 10000);
+  EXPECT_EQ(w->game().sdtime, 10000);
   EXPECT_FALSE(clock().running());  // Blue's first move of a game Blue opens is not timed
   h.scriptRandom({0.0});
   claim(13);
   ASSERT_TRUE(clock().running());
   h.advance(5000);
-  EXPECT_EQ(f->get<plat::PictureBox>("Picture6").left(), 3690 / 2);
+  EXPECT_EQ(w->get<plat::PictureBox>("Picture6").left(), 3690 / 2);
   h.advance(5000);
   EXPECT_FALSE(h.ended());
   h.expectBox("You lose.");
@@ -274,14 +274,14 @@ TEST_F(LineEngine, AClaimStopsTheClockAndAScoringClaimDoesNotRestartIt) {
   h.scriptRandom({0.0});
   claim(59);
   EXPECT_TRUE(clock().running());
-  EXPECT_EQ(f->game().sdleft, 6000);  // armed afresh after the reply
+  EXPECT_EQ(w->game().sdleft, 6000);  // armed afresh after the reply
 }
 
 TEST_F(LineEngine, NoTimeLimitAndTwoPlayersNeverArmTheClock) {
   choose("sd", 2);
-  EXPECT_EQ(f->game().sdtime, 120000);
+  EXPECT_EQ(w->game().sdtime, 120000);
   choose("sd", 1);
-  EXPECT_EQ(f->game().sdtime, 120000);
+  EXPECT_EQ(w->game().sdtime, 120000);
   for (int i = 1; i <= 12; ++i) EXPECT_EQ(item("sd", i).checked(), i == 1);
   h.scriptRandom({0.0});
   claim(13);
@@ -289,7 +289,7 @@ TEST_F(LineEngine, NoTimeLimitAndTwoPlayersNeverArmTheClock) {
   newGame();
   newGame();
   choose("sd", 10);
-  EXPECT_EQ(f->game().sdtime, 4000);
+  EXPECT_EQ(w->game().sdtime, 4000);
   twoPlayers();
   claim({13, 14, 15});
   EXPECT_FALSE(clock().running());

@@ -14,9 +14,9 @@ TEST_F(LinePlay, TheFirstClaimIsBluesAndIsListedByItsCells) {
   EXPECT_EQ(line(13).borderColor(), kBlue);
   EXPECT_FALSE(blueMarkerShown());
   EXPECT_TRUE(redMarkerShown());
-  EXPECT_EQ(f->game().lineowner[13], rules::kBlueOwner);
-  EXPECT_EQ(f->game().facegrid(kLeft, 13), rules::kBlueOwner);
-  EXPECT_EQ(f->game().facegrid(kRight, 12), rules::kBlueOwner);
+  EXPECT_EQ(w->game().lineowner[13], rules::kBlueOwner);
+  EXPECT_EQ(w->game().facegrid(kLeft, 13), rules::kBlueOwner);
+  EXPECT_EQ(w->game().facegrid(kRight, 12), rules::kBlueOwner);
   EXPECT_EQ(movesList(), std::vector<std::string>{"1   C-2 to C-3  --Blue--"});
   EXPECT_EQ(label("Label8").caption(), "C-2");
   EXPECT_EQ(label("Label10").caption(), "C-3");
@@ -29,8 +29,8 @@ TEST_F(LinePlay, TwoPlayersAlternateColourMarkerAndTag) {
   EXPECT_EQ(line(4).borderColor(), kBlue);
   EXPECT_EQ(line(28).borderColor(), kRed);
   EXPECT_EQ(line(56).borderColor(), kBlue);
-  EXPECT_EQ(f->game().lineowner[28], rules::kRedOwner);
-  EXPECT_EQ(f->game().tomove, 1);
+  EXPECT_EQ(w->game().lineowner[28], rules::kRedOwner);
+  EXPECT_EQ(w->game().tomove, 1);
   EXPECT_EQ(movesList(), (std::vector<std::string>{"1   D-0 to D-1  --Blue--", "2   C-5 to C-1  --Red--",
                                                   "3   E-1 to F-1  --Blue--"}));
   EXPECT_FALSE(blueMarkerShown());
@@ -43,7 +43,7 @@ TEST_F(LinePlay, AClaimedLineIsRefusedAndNothingChanges) {
   h.expectBox("Invalid move!");
   claim(13);
   EXPECT_EQ(h.boxes().back().request.title, plat::kAppTitle);
-  EXPECT_EQ(f->game().tomove, 1);
+  EXPECT_EQ(w->game().tomove, 1);
   EXPECT_EQ(line(13).borderColor(), kBlue);
   EXPECT_EQ(movesList().size(), 1u);
   EXPECT_TRUE(redMarkerShown());
@@ -52,10 +52,10 @@ TEST_F(LinePlay, AClaimedLineIsRefusedAndNothingChanges) {
 TEST_F(LinePlay, OnDazuriduABorderLineIsItsOwnLineOnly) {
   twoPlayers();
   claim(26);
-  EXPECT_EQ(f->game().facegrid(kRight, 5), rules::kBlueOwner);
-  EXPECT_EQ(f->game().lineowner[1], rules::kFree);
+  EXPECT_EQ(w->game().facegrid(kRight, 5), rules::kBlueOwner);
+  EXPECT_EQ(w->game().lineowner[1], rules::kFree);
   EXPECT_EQ(line(1).borderWidth(), 1);
-  EXPECT_EQ(f->game().facegrid(kLeft, 1), rules::kFree);
+  EXPECT_EQ(w->game().facegrid(kLeft, 1), rules::kFree);
 }
 
 TEST_F(LinePlay, OnVeziduzodoASeamIsClaimedOnBothDrawnCopies) {
@@ -64,9 +64,9 @@ TEST_F(LinePlay, OnVeziduzodoASeamIsClaimedOnBothDrawnCopies) {
   claim(3);
   EXPECT_EQ(line(28).borderWidth(), 8);
   EXPECT_EQ(line(28).borderColor(), kBlue);
-  EXPECT_EQ(f->game().lineowner[28], rules::kBlueOwner);
-  EXPECT_EQ(f->game().facegrid(kLeft, 11), rules::kBlueOwner);
-  EXPECT_EQ(f->game().facegrid(kRight, 15), rules::kBlueOwner);
+  EXPECT_EQ(w->game().lineowner[28], rules::kBlueOwner);
+  EXPECT_EQ(w->game().facegrid(kLeft, 11), rules::kBlueOwner);
+  EXPECT_EQ(w->game().facegrid(kRight, 15), rules::kBlueOwner);
   EXPECT_EQ(movesList(), std::vector<std::string>{"1   C-0 to C-1  --Blue--"});
   h.expectBox("Invalid move!");
   claim(28);
@@ -78,8 +78,8 @@ TEST_F(LinePlay, OnVeziduzodoASeamIsClaimedOnBothDrawnCopies) {
   EXPECT_EQ(movesList().back(), "2   E-3 to F-3  --Red--");
   claim(27);  // the right border names the row's first cell on the torus too
   EXPECT_EQ(movesList().back(), "3   B-5 to B-1  --Blue--");
-  EXPECT_EQ(f->game().facegrid(kBottom, 23), rules::kRedOwner);
-  EXPECT_EQ(f->game().facegrid(kTop, 3), rules::kRedOwner);
+  EXPECT_EQ(w->game().facegrid(kBottom, 23), rules::kRedOwner);
+  EXPECT_EQ(w->game().facegrid(kTop, 3), rules::kRedOwner);
 }
 
 TEST_F(LinePlay, MovesAreNumberedAfreshAfterNew) {
@@ -90,7 +90,7 @@ TEST_F(LinePlay, MovesAreNumberedAfreshAfterNew) {
   claim(7);
   EXPECT_EQ(movesList(), std::vector<std::string>{"1   B-1 to B-2  --Red--"});
   EXPECT_EQ(line(7).borderColor(), kRed);
-  EXPECT_EQ(f->game().lineowner[7], rules::kRedOwner);
+  EXPECT_EQ(w->game().lineowner[7], rules::kRedOwner);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using SquareComputer = Board2D;
 
 int smashedSquares(const Board2D& b) {
   int n = 0;
-  for (int s = 1; s <= kSquares; ++s) n += b.f->game().smashed[s];
+  for (int s = 1; s <= kSquares; ++s) n += b.w->game().smashed[s];
   return n;
 }
 
@@ -44,9 +44,9 @@ TEST_F(SquareComputer, ChoosesTheLowestSquareWithTheMostPaintedSidesElseAtRandom
     const bool random = c.expected == 13;
     if (random) h.scriptRandom({0.5});
     clickSquare(25);
-    EXPECT_EQ(f->game().smashed[c.expected], 1);
+    EXPECT_EQ(w->game().smashed[c.expected], 1);
     EXPECT_EQ(marker(c.expected).borderColor(), kGreen);
-    EXPECT_TRUE(paintedIn(f->faceedges()(kLeft, c.expected), kRed));
+    EXPECT_TRUE(paintedIn(w->faceedges()(kLeft, c.expected), kRed));
     EXPECT_EQ(smashedSquares(*this), 2);
     EXPECT_EQ(status().caption(), "Blue player's turn");
     EXPECT_EQ(status().foreColor(), kBlue);
@@ -61,7 +61,7 @@ TEST_F(SquareComputer, SuperSmashRepliesDeterministicallyWithPausesBeforeEachCho
   const std::size_t before = h.pauses().size();
   clickSquare(13);
   // Of 8, 12, 14 and 18, left on three sides by Blue's move, 8 is the lowest.
-  EXPECT_EQ(f->game().smashed[8], 1);
+  EXPECT_EQ(w->game().smashed[8], 1);
   for (int l : superSmashSet(8, Level::Dazuridu)) EXPECT_TRUE(paintedIn(l, kRed)) << l;
   EXPECT_TRUE(paintedIn(48, kBlue));
   EXPECT_EQ(redScore(), "1");
@@ -83,7 +83,7 @@ TEST_F(SquareComputer, WhenRedOpensTheComputerSmashesBeforeNewReturns) {
     h.scriptRandom({0.0});
     const std::size_t before = h.pauses().size();
     newGame();
-    EXPECT_EQ(f->game().smashed[1], 1);
+    EXPECT_EQ(w->game().smashed[1], 1);
     EXPECT_TRUE(paintedIn(31, kRed));
     EXPECT_EQ(status().caption(), "Blue player's turn");
     EXPECT_EQ(pausesSince(before), c.pauses);

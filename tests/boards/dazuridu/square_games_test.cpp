@@ -39,17 +39,17 @@ TEST_F(SquareGames, AFirstMovePaintsItsSetInBlueAndPassesTheTurn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("mode " + std::to_string(c.mode) + " square " + std::to_string(c.square) + (c.torus ? " torus" : ""));
-    if (f->level() != (c.torus ? Level::Veziduzodo : Level::Dazuridu)) choose("ver", 1);
+    if (w->level() != (c.torus ? Level::Veziduzodo : Level::Dazuridu)) choose("ver", 1);
     if (!item("ip", 1).checked()) twoPlayers();
     playGame(c.mode);
     const std::size_t before = h.pauses().size();
     clickSquare(c.square);
-    const std::vector<int> expected = setOf(c.mode, c.square, f->level());
+    const std::vector<int> expected = setOf(c.mode, c.square, w->level());
     EXPECT_EQ(expected.size(), c.lines);
     EXPECT_EQ(paintedLines(), expected);
     for (int l : expected) EXPECT_EQ(line(l).borderColor(), kBlue) << l;
     EXPECT_EQ(marker(c.square).borderColor(), kGreen);
-    EXPECT_EQ(f->game().smashed[c.square], 1);
+    EXPECT_EQ(w->game().smashed[c.square], 1);
     EXPECT_EQ(status().caption(), "Red player's turn");
     EXPECT_EQ(status().foreColor(), kRed);
     EXPECT_EQ(pausesSince(before), c.pauses);
@@ -105,7 +105,7 @@ TEST_F(SquareGames, ASquareScoresOnlyWhenAllFourSidesShowOneColour) {
   EXPECT_EQ(scores(), (std::pair<std::string, std::string>{"1", "0"}));  // 13 itself
   EXPECT_EQ(marker(8).fillColor(), kGrey);
   EXPECT_EQ(marker(13).fillColor(), kBlue);
-  EXPECT_EQ(f->game().smashed[8], 0);
+  EXPECT_EQ(w->game().smashed[8], 0);
 }
 
 TEST_F(SquareGames, InSmashASquareWonInOneColourIsSmashedAndFramedMagenta) {
@@ -119,7 +119,7 @@ TEST_F(SquareGames, InSmashASquareWonInOneColourIsSmashedAndFramedMagenta) {
     EXPECT_EQ(std::stoi(blueScore()) >= 1, true);
     if (mode == kSmash) {
       EXPECT_EQ(marker(8).borderColor(), kPurple);
-      EXPECT_EQ(f->game().smashed[8], 1);
+      EXPECT_EQ(w->game().smashed[8], 1);
       h.expectBox("Invalid move");
       clickSquare(8);
       EXPECT_EQ(status().caption(), "Red player's turn");
@@ -169,7 +169,7 @@ TEST_F(SquareGames, TheAutomaticMoveIsPaintedBlackUnderTheSmashCaption) {
   h.expectBox("Game Over. Would you like to play again?", plat::Answer::No);
   h.run([&] {
     try {
-      f->compmove(24);  // as the computer would, in Red's turn
+      w->compmove(24);  // as the computer would, in Red's turn
     } catch (...) {
       captionInPause = status().caption();
       colourInPause = status().foreColor();

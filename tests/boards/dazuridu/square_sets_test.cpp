@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "boards/dazuridu/board.h"
+#include "boards/dazuridu/tables.h"
 #include "boards/dazuridu/square_sets.h"
 
 using namespace game::dazuridu;

@@ -12,12 +12,12 @@ namespace {
 using Window = Board2D;
 
 TEST_F(Window, LoadsCentredWithTheDesignsFirstGameReady) {
-  EXPECT_EQ(f->caption(), "2D Dovrel- Dazuridu and Veziduzodo");
-  EXPECT_EQ(f->width(), 11265);
-  EXPECT_EQ(f->clientSize().height, 8490);
-  EXPECT_EQ(f->left(), (h.screen.width - 11265) / 2);
-  EXPECT_EQ(f->top(), (h.screen.height - f->height()) / 2);
-  EXPECT_EQ(f->backColor(), kGrey);
+  EXPECT_EQ(w->caption(), "2D Dovrel- Dazuridu and Veziduzodo");
+  EXPECT_EQ(w->width(), 11265);
+  EXPECT_EQ(w->clientSize().height, 8490);
+  EXPECT_EQ(w->left(), (h.screen.width - 11265) / 2);
+  EXPECT_EQ(w->top(), (h.screen.height - w->height()) / 2);
+  EXPECT_EQ(w->backColor(), kGrey);
 
   EXPECT_EQ(status().caption(), "Click a line to begin playing");
   EXPECT_EQ(status().foreColor(), kBlue);
@@ -26,11 +26,11 @@ TEST_F(Window, LoadsCentredWithTheDesignsFirstGameReady) {
   EXPECT_FALSE(redMarkerShown());
   EXPECT_EQ(roundsList(), std::vector<std::string>{" "});
   EXPECT_FALSE(clock().running());
-  EXPECT_EQ(f->game().whostarts, 1);
-  EXPECT_EQ(f->game().sdtime, 100000);
-  EXPECT_EQ(f->game().tomove, 0);
+  EXPECT_EQ(w->game().whostarts, 1);
+  EXPECT_EQ(w->game().sdtime, 100000);
+  EXPECT_EQ(w->game().tomove, 0);
 
-  auto& panel = f->get<plat::PictureBox>("Picture3");
+  auto& panel = w->get<plat::PictureBox>("Picture3");
   EXPECT_FALSE(panel.visible());
   EXPECT_EQ(panel.left(), 7800);
   EXPECT_EQ(panel.top(), 0);
@@ -65,7 +65,7 @@ TEST_F(Window, TheMenuBarIsAsDesigned) {
     return out;
   };
   Captions tops;
-  for (plat::MenuItem* m : f->topMenus()) tops.push_back(m->caption());
+  for (plat::MenuItem* m : w->topMenus()) tops.push_back(m->caption());
   EXPECT_EQ(tops, (Captions{"&Game", "Programs", "Levels", "Games Menu", "Options", "&Display", "Rules and &help"}));
   EXPECT_EQ(captionsOf(item("amc")), (Captions{"New", "-", "E&xit", "-", "&About..."}));
   EXPECT_EQ(captionsOf(item("kda")), (Captions{"Dazuridu", "Veziduzodo"}));
@@ -92,11 +92,11 @@ TEST_F(Window, ProgramsOffersAllSevenBoardsAndRestartsItself) {
   EXPECT_TRUE(item("cbm", 1).checked());
 
   choose("dm", 4);
-  const int loads = f->generation();
+  const int loads = w->generation();
   choose("cbm", 1);
-  EXPECT_EQ(f->generation(), loads + 1);
-  EXPECT_TRUE(f->visible());
-  EXPECT_FALSE(f->get<plat::PictureBox>("Picture3").visible());
+  EXPECT_EQ(w->generation(), loads + 1);
+  EXPECT_TRUE(w->visible());
+  EXPECT_FALSE(w->get<plat::PictureBox>("Picture3").visible());
 }
 
 TEST_F(Window, TheRequestForVeziduzodoIsHonouredOnlyAsOneAndKept) {
@@ -109,7 +109,7 @@ TEST_F(Window, TheRequestForVeziduzodoIsHonouredOnlyAsOneAndKept) {
     choose("cbm", 1);
     EXPECT_EQ(item("ver", 2).checked(), c.torus);
     EXPECT_EQ(item("ver", 1).checked(), !c.torus);
-    EXPECT_EQ(f->level(), c.torus ? Level::Veziduzodo : Level::Dazuridu);
+    EXPECT_EQ(w->level(), c.torus ? Level::Veziduzodo : Level::Dazuridu);
     EXPECT_EQ(shellModule().bubbleflag, c.flag);
   }
 }
@@ -155,19 +155,19 @@ TEST_F(Window, MovesShowsThePanelAndHideMovesHidesItWithoutTouchingTheList) {
   twoPlayers();
   claim(13);
   choose("dm", 4);
-  auto& panel = f->get<plat::PictureBox>("Picture3");
+  auto& panel = w->get<plat::PictureBox>("Picture3");
   EXPECT_TRUE(panel.visible());
   EXPECT_FALSE(item("dm", 4).checked());
-  h.click(f->get<plat::CommandButton>("Command4"));
+  h.click(w->get<plat::CommandButton>("Command4"));
   EXPECT_FALSE(panel.visible());
   EXPECT_EQ(movesList().size(), 1u);
 }
 
 TEST_F(Window, ResizingGivesTheMovesPanelTheWholeWindowSizeEvenWhenHidden) {
-  auto& panel = f->get<plat::PictureBox>("Picture3");
-  EXPECT_EQ(panel.width(), f->width());
-  EXPECT_EQ(panel.height(), f->height());
-  h.run([&] { f->setBounds(0, 0, 13000, 10000); });
+  auto& panel = w->get<plat::PictureBox>("Picture3");
+  EXPECT_EQ(panel.width(), w->width());
+  EXPECT_EQ(panel.height(), w->height());
+  h.run([&] { w->setBounds(0, 0, 13000, 10000); });
   EXPECT_FALSE(panel.visible());
   EXPECT_EQ(panel.width(), 13000);
   EXPECT_EQ(panel.height(), 10000);
@@ -185,10 +185,10 @@ TEST_F(Window, BothAboutItemsShowTheAboutBoxWithTheBoardsCaption) {
 
 TEST_F(Window, HelpStartsTheViewerAndExitEndsTheProgram) {
   shellModule().progdir = "C:\\Games";
-  h.key(*f, plat::kKeyF1);
+  h.key(*w, plat::kKeyF1);
   ASSERT_EQ(h.programs.size(), 1u);
   EXPECT_EQ(h.programs[0].program, "winhlp32");
-  h.key(*f, plat::kKeyF9);
+  h.key(*w, plat::kKeyF9);
   EXPECT_TRUE(h.ended());
 }
 

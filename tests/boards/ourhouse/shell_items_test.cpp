@@ -1,7 +1,7 @@
 // How the Our House window is reached and left: the launcher's entry, the
 // 2D board's Programs item, its own Programs menu, the About items, help,
 // Exit, and opening it again after its close box.
-#include "boards/dazuridu/form1.h"
+#include "boards/dazuridu/Form1.h"
 #include "fixture.h"
 #include "shell/switching.h"
 #include "support/scripted_form.h"

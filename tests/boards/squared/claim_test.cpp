@@ -1,7 +1,7 @@
 // Claims by click in two-player play: colours, turn markers, the moves list,
 // the name holders, the clipboard, refusals, and the side panels that every
 // click closes.
-#include "boards/squared/squared_fixture.h"
+#include "boards/squared/fixture.h"
 
 using namespace game;
 using namespace game::squared;

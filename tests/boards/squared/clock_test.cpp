@@ -4,8 +4,8 @@
 // stops of New and of two-player play.
 #include "boards/rules/counting.h"
 #include "boards/rules/sudden_death.h"
-#include "boards/squared/squared_fixture.h"
-#include "boards/squared/squared_profile.h"
+#include "boards/squared/fixture.h"
+#include "boards/squared/profile.h"
 
 using namespace game;
 using namespace game::squared;

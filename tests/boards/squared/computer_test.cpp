@@ -3,8 +3,8 @@
 // Dovrel's cubes, and the two ways it shows its line.
 #include "boards/rules/computer.h"
 #include "boards/rules/counting.h"
-#include "boards/squared/squared_fixture.h"
-#include "boards/squared/squared_profile.h"
+#include "boards/squared/fixture.h"
+#include "boards/squared/profile.h"
 
 using namespace game;
 using namespace game::squared;

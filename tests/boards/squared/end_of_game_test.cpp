@@ -2,8 +2,8 @@
 // line's flash, the rounds list and totals with the panel brought up, the
 // new game that follows, and No ending the program.
 #include "boards/rules/counting.h"
-#include "boards/squared/squared_fixture.h"
-#include "boards/squared/squared_profile.h"
+#include "boards/squared/fixture.h"
+#include "boards/squared/profile.h"
 
 using namespace game;
 using namespace game::squared;

@@ -2,7 +2,7 @@
 // cube completions with their points, texts, beeps, flash order and pauses,
 // Tworel's counting and turns, the menu lock, "C&heat", and the pauses
 // holding the window.
-#include "boards/squared/squared_fixture.h"
+#include "boards/squared/fixture.h"
 
 using namespace game;
 using namespace game::squared;

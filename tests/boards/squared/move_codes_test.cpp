@@ -1,7 +1,7 @@
 // Move codes in two-player play: typed with "Enter" or the Enter key,
 // pasted from the clipboard, refused, and the near misses that count for
 // nothing; and the two explanations of play between two machines.
-#include "boards/squared/squared_fixture.h"
+#include "boards/squared/fixture.h"
 
 using namespace game;
 using namespace game::squared;

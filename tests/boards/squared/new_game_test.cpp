@@ -1,6 +1,6 @@
 // New with its opener alternating, the computer opening every second game in
 // one-player play, the Games Menu and the players items with their guards.
-#include "boards/squared/squared_fixture.h"
+#include "boards/squared/fixture.h"
 
 using namespace game;
 using namespace game::squared;

@@ -1,6 +1,6 @@
 // The Squared window's shell items: the Programs menu, both About items,
 // help and Exit.
-#include "boards/squared/squared_fixture.h"
+#include "boards/squared/fixture.h"
 #include "shell/switching.h"
 
 using namespace game;

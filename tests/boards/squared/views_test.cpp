@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "boards/squared/Form3.h"
-#include "boards/squared/squared_fixture.h"
-#include "boards/squared/views_design.h"
+#include "boards/squared/fixture.h"
+#include "boards/squared/views_layout.h"
 
 using namespace game;
 using namespace game::squared;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "boards/squared/squared_fixture.h"
+#include "boards/squared/fixture.h"
 
 using namespace game;
 using namespace game::squared;

@@ -2,7 +2,7 @@
 // that open it and that it offers.
 #include <optional>
 
-#include "boards/dazuridu/form1.h"
+#include "boards/dazuridu/Form1.h"
 #include "fixture.h"
 #include "platform/colours.h"
 #include "platform/hittest.h"

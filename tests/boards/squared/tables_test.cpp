@@ -7,9 +7,9 @@
 #include <map>
 #include <set>
 
-#include "boards/squared/board_tables.h"
-#include "boards/squared/views_design.h"
-#include "boards/squared/window_design.h"
+#include "boards/squared/tables.h"
+#include "boards/squared/views_layout.h"
+#include "boards/squared/layout.h"
 
 using namespace game::squared;
 

@@ -1,25 +1,22 @@
-#include "boards/dazuridu/form1_port.h"
+#include "boards/dazuridu/port.h"
 
-#include "boards/dazuridu/cells.h"
-#include "boards/dazuridu/form1.h"
+#include "boards/dazuridu/Form1.h"
 #include "boards/dazuridu/profile.h"
 #include "boards/dazuridu/square_sets.h"
+#include "boards/dazuridu/tables.h"
 
 namespace game::dazuridu {
 
-Form1Port::Form1Port(Form1& window) : Board(window, dazuriduProfile(), window.game_, window.shared_), w_(window) {}
+Port::Port(Form1& window) : Board(window, dazuriduProfile(), window.game_, window.shared_), w_(window) {}
 
-rules::LineNames Form1Port::lineNames(int line) const {
-  LineCells cells = linecells(line);
-  return {std::move(cells.from), std::move(cells.to)};
-}
+rules::LineNames Port::lineNames(int line) const { return linecells(line); }
 
-void Form1Port::newGame() { w_.newGame(); }
+void Port::newGame() { w_.newGame(); }
 
 // The computer's move is named as a human claim is.
-void Form1Port::nameMove(int line) { w_.nameMove(line); }
+void Port::nameMove(int line) { w_.nameMove(line); }
 
-void Form1Port::computerLineShown(int line) {
+void Port::computerLineShown(int line) {
   // bbland reads the claimer from `tomove`, which the computer has set to Blue.
   if (w_.level() == Level::Veziduzodo) w_.bbland(line);
 }

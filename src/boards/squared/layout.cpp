@@ -1,4 +1,4 @@
-#include "boards/squared/window_design.h"
+#include "boards/squared/layout.h"
 
 #include <cstdlib>
 #include <stdexcept>

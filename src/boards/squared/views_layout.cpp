@@ -1,4 +1,4 @@
-#include "boards/squared/views_design.h"
+#include "boards/squared/views_layout.h"
 
 namespace game::squared {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "boards/squared/board_tables.h"
-#include "boards/squared/window_design.h"
+#include "boards/squared/tables.h"
+#include "boards/squared/layout.h"
 #include "platform/units.h"
 
 namespace game::squared {

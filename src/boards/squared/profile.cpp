@@ -1,6 +1,6 @@
-#include "boards/squared/squared_profile.h"
+#include "boards/squared/profile.h"
 
-#include "boards/squared/board_tables.h"
+#include "boards/squared/tables.h"
 
 namespace game::squared {
 

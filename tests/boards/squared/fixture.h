@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "boards/rules/sides.h"
-#include "boards/squared/board_tables.h"
 #include "boards/squared/dovrel.h"
-#include "boards/squared/window_design.h"
+#include "boards/squared/layout.h"
+#include "boards/squared/tables.h"
 #include "platform/hittest.h"
-#include "support/game_harness.h"
+#include "support/board_fixture.h"
 
 namespace game::testing {
 
@@ -35,12 +35,7 @@ inline int zoneOf(int line) {
   return -1;
 }
 
-struct SquaredTest : ::testing::Test {
-  GameHarness h;
-  squared::dovrel* w = nullptr;
-
-  void SetUp() override { w = &h.open<squared::dovrel>("dovrel"); }
-
+struct SquaredTest : BoardFixture<squared::dovrel> {
   // ---- playing
   void clickZone(int zone) {
     const plat::Point p = clickPointOf(*w, zone);
@@ -50,7 +45,7 @@ struct SquaredTest : ::testing::Test {
   void clickLines(const std::vector<int>& lines) {
     for (int l : lines) clickLine(l);
   }
-  bool choose(const std::string& item, int index = -1) { return h.menu(*w, item, index); }
+  bool choose(const std::string& item, int index = -1) { return menu(item, index); }
   void twoPlayers() { ASSERT_TRUE(choose("ip", 1)); }
   void typeMove(const std::string& code) {
     auto& box = w->get<plat::TextBox>("Text1");
@@ -59,7 +54,6 @@ struct SquaredTest : ::testing::Test {
   }
 
   // ---- looking
-  plat::Label& label(const std::string& name, int index = -1) { return w->get<plat::Label>(name, index); }
   std::string caption(const std::string& name, int index = -1) { return label(name, index).caption(); }
   std::string status() { return caption("Label33"); }
   plat::Colour statusColour() { return label("Label33").foreColor(); }
@@ -68,7 +62,6 @@ struct SquaredTest : ::testing::Test {
   plat::Line& an(int i) { return w->get<plat::Line>("aN", i); }
   plat::ListBox& moves() { return w->get<plat::ListBox>("List1"); }
   plat::ListBox& rounds() { return w->get<plat::ListBox>("List4"); }
-  plat::MenuItem& item(const std::string& name, int index = -1) { return w->menu(name, index); }
   bool blueMarker() { return label("Label4").visible() && !label("Label3").visible(); }
   bool redMarker() { return label("Label3").visible() && !label("Label4").visible(); }
   int owner(int line) { return w->game().lineowner[static_cast<std::size_t>(line)]; }

@@ -10,7 +10,13 @@
 // So 1..5 is the left border, 26..30 the right, 31..35 the top, 56..60 the
 // bottom; on Veziduzodo line i and line i + 25 (i = 1..5, 31..35) are the two
 // drawn copies of one seam, each the other's twin.
+//
+// Also here: the cell names of the lines (the moves list's names) and the
+// lines' design colours.
 #include <array>
+
+#include "boards/rules/moves_list.h"
+#include "platform/units.h"
 
 namespace game::dazuridu {
 
@@ -77,5 +83,15 @@ class FaceEdges {
 };
 
 inline constexpr FaceEdges kFaceEdges{};
+
+// A line's names in the moves list: the two cells it separates.  A cell is
+// row, dash, column ("C-3"); the cells beyond the board are column "0",
+// row "-A" and row "F".  The right border names the first cell of its row as
+// the cell beyond it ("A-5" to "A-1"), on both levels.
+rules::LineNames linecells(int line);
+
+// The design colour of line 1..60, in which it is drawn on a fresh board;
+// line i + 30 has the colour of line i.
+plat::Colour designColour(int line);
 
 }  // namespace game::dazuridu

@@ -1,14 +1,11 @@
-// The 2D window's load routine, its resizing, the Display items and the
-// "Hide moves" button.
-#include "boards/dazuridu/form1.h"
+// The 2D window's load routine, its resizing and the Display items.
+#include "boards/dazuridu/Form1.h"
 
 #include "shell/module.h"
 
 namespace game::dazuridu {
 
-void Form1::start() { faceedges_ = kFaceEdges; }
-
-Level Form1::level() const { return menu("ver", 1).checked() ? Level::Dazuridu : Level::Veziduzodo; }
+Level Form1::level() const { return levels_[1].checked() ? Level::Dazuridu : Level::Veziduzodo; }
 
 void Form1::onLoad() {
   setWidth(11265);
@@ -20,16 +17,15 @@ void Form1::onLoad() {
     zone->setTransparent(true);
     zone->setVisible(false);
   }
-  const bool grid = menu("dm", 1).checked();
+  const bool grid = display_[1].checked();
   for (auto [i, caption] : gridCaptions_) caption->setVisible(grid);
-  start();
   // A window closed in the middle of a game comes back with a fresh game to
   // match its fresh controls: the claims and smashes go, the game is Nurel
   // again and Blue is to move.
   game_.resetAtLoad(100000);
   if (module(runtime()).bubbleflag == 1) {
-    menu("ver", 1).setChecked(false);
-    menu("ver", 2).setChecked(true);
+    levels_[1].setChecked(false);
+    levels_[2].setChecked(true);
   }
   // The round numbers count on this first entry.
   shared_.rounds.list->addItem(" ");
@@ -45,9 +41,9 @@ void Form1::displayItem(int index) {
     movesPanel_->setVisible(true);
     return;
   }
-  plat::MenuItem& chosen = menu("dm", index);
+  plat::MenuItem& chosen = display_[index];
   chosen.setChecked(!chosen.checked());
-  menu("dm", index == 1 ? 2 : 1).setChecked(false);
+  display_[index == 1 ? 2 : 1].setChecked(false);
   for (auto [i, caption] : gridCaptions_) {
     caption->setVisible(chosen.checked());
     if (index == 1)
@@ -56,7 +52,5 @@ void Form1::displayItem(int index) {
       caption->setCaption(std::to_string(i));
   }
 }
-
-void Form1::hideMoves() { movesPanel_->setVisible(false); }
 
 }  // namespace game::dazuridu

@@ -9,9 +9,9 @@ namespace game::dazuridu {
 
 class Form1;
 
-class Form1Port : public rules::Board {
+class Port : public rules::Board {
  public:
-  explicit Form1Port(Form1& window);
+  explicit Port(Form1& window);
 
   rules::LineNames lineNames(int line) const override;
   void newGame() override;

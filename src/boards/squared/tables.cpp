@@ -1,4 +1,4 @@
-#include "boards/squared/board_tables.h"
+#include "boards/squared/tables.h"
 
 #include <cctype>
 

@@ -1,10 +1,9 @@
 // A claim in the line games: the click on a line's zone, the twin of a seam
-// on Veziduzodo and the move's names.
-#include "boards/dazuridu/cells.h"
-#include "boards/dazuridu/form1.h"
+// on Veziduzodo, the move's names, and the engine that follows.
+#include "boards/dazuridu/Form1.h"
 #include "boards/rules/claim.h"
 #include "boards/rules/counting.h"
-#include "boards/rules/moves_list.h"
+#include "boards/rules/engine.h"
 
 namespace game::dazuridu {
 
@@ -29,10 +28,12 @@ void Form1::bbland(int bbl) {
 }
 
 void Form1::nameMove(int line) {
-  const LineCells cells = linecells(line);
+  const rules::LineNames cells = linecells(line);
   fromCell_->setCaption(cells.from);
   toCell_->setCaption(cells.to);
   lastMove_->setCaption(rules::lastmove(cells.from, cells.to));
 }
+
+void Form1::checkwins() { rules::checkwins(port_); }
 
 }  // namespace game::dazuridu

@@ -5,10 +5,8 @@
 #include <map>
 #include <set>
 
-#include "boards/dazuridu/board.h"
-#include "boards/dazuridu/cells.h"
+#include "boards/dazuridu/tables.h"
 #include "boards/dazuridu/layout.h"
-#include "boards/dazuridu/palette.h"
 
 using namespace game::dazuridu;
 
@@ -87,7 +85,7 @@ TEST(Cells, EachLineSeparatesTheTwoCellsOnEitherSide) {
   // The groups of the naming table: columns by group of five vertical lines,
   // rows by group of five horizontal lines.
   for (int line = 1; line <= kLines; ++line) {
-    const LineCells n = linecells(line);
+    const game::rules::LineNames n = linecells(line);
     const LinePlace p = placeOf(line);
     if (p.vertical) {
       EXPECT_EQ(n.from[0], 'A' + p.along) << line;

@@ -9,9 +9,9 @@ namespace game::squared {
 
 class dovrel;
 
-class SquaredPort : public rules::Board {
+class Port : public rules::Board {
  public:
-  explicit SquaredPort(dovrel& window);
+  explicit Port(dovrel& window);
 
   rules::LineNames lineNames(int line) const override;
   void newGame() override;

@@ -1,0 +1,114 @@
+#pragma once
+// The 2D window "2D Dovrel- Dazuridu and Veziduzodo": a 5 x 5 board of
+// squares on two levels, Dazuridu (plain) and Veziduzodo (a torus), with two
+// line games (Nurel, Tworel) and three square games (Smash, Super Smash,
+// Ribbon Smash).
+//
+// The window is one class whose behaviour is spread over files by job:
+//   Form1_design.cpp   the controls and menus of the design
+//   Form1.cpp          load, resize, the Display items and "Hide moves"
+//   new_game.cpp       New, the Games Menu, the players and the levels
+//   claim.cpp          a claim by click, the twin of a seam (bbland) and the
+//                      move's names, and the engine of the line games
+//   square_games.cpp   the moves and referees of the square games
+// The shared rules reach the window through its Port and its SquareCells
+// (port.h).
+#include "boards/dazuridu/port.h"
+#include "boards/dazuridu/profile.h"
+#include "boards/dazuridu/square_sets.h"
+#include "boards/dazuridu/tables.h"
+#include "boards/rules/controls.h"
+#include "boards/rules/game_state.h"
+#include "boards/rules/smash_referee.h"
+#include "platform/form.h"
+
+namespace game::dazuridu {
+
+// The games, numbered as the Games Menu items are.
+enum GameMode {
+  kNurel = rules::kNurel,
+  kTworel = rules::kTworel,
+  kSmash = rules::kSmash,
+  kSuperSmash = rules::kSuperSmash,
+  kRibbonSmash = rules::kRibbonSmash
+};
+
+class Form1 : public plat::Form {
+ public:
+  static constexpr const char* kName = "Form1";
+  explicit Form1(plat::Runtime& rt) : Form(rt, kName) {}
+
+  // The window's public procedures.
+  void chackmoves();
+  void bbland(int bbl);
+  void checkssmoves();
+  void chockmoves();
+  void compmove(int fry);
+  void compmovess(int egg);
+  void checkwins();
+  void ssplayclick(int spam);
+
+  // The claims, scores and clock of the line games, the smashes of the
+  // square games, the game chosen and who opens it.
+  const rules::GameState& game() const { return game_; }
+  const FaceEdges& faceedges() const { return kFaceEdges; }
+  // The level in force: Veziduzodo exactly when "Dazuridu" is unchecked.
+  Level level() const;
+
+ protected:
+  void build() override;
+  void onLoad() override;
+  void onResize() override;
+
+ private:
+  friend class Port;
+
+  // Form1_design.cpp
+  void buildBoard();
+  void buildLabels();
+  void buildPanels();
+  void buildMenus();
+
+  // Form1.cpp
+  void displayItem(int index);
+
+  // new_game.cpp
+  void newGame();
+  void chooseGame(int index);
+  void choosePlayers(int index);
+  void toggleLevel();
+  void resetBoardLines();
+
+  // claim.cpp
+  void lineClick(int line);
+  // The move's cells into the name holders.
+  void nameMove(int line);
+
+  // square_games.cpp
+  void squareClick(int square);
+
+  rules::GameState game_{dazuriduProfile()};
+
+  // ---- controls and menus, filled by build() at every load
+  // The controls the shared rules touch: the lines ln1, the squares'
+  // markers Shape1, the status line, scores, turn markers, lists, totals and
+  // the clock.
+  rules::BoardControls shared_;
+  plat::ControlArray<plat::Label> lineZones_;     // Label1
+  plat::ControlArray<plat::Label> squareZones_;   // Label2
+  plat::ControlArray<plat::Label> gridCaptions_;  // Label3
+  plat::Label* modeLabel_ = nullptr;              // Label36
+  plat::Label* fromCell_ = nullptr;               // Label8
+  plat::Label* toCell_ = nullptr;                 // Label10
+  plat::Label* lastMove_ = nullptr;               // Label21
+  plat::PictureBox* movesPanel_ = nullptr;        // Picture3
+  plat::ControlArray<plat::MenuItem> levels_;     // ver(1..2)
+  plat::ControlArray<plat::MenuItem> games_;      // game(0..4)
+  plat::ControlArray<plat::MenuItem> players_;    // ip(0..3)
+  plat::ControlArray<plat::MenuItem> display_;    // dm(1..4)
+
+  Port port_{*this};
+  SquareCells cells_{shared_, *this};
+};
+
+}  // namespace game::dazuridu
