@@ -3,24 +3,9 @@
 // with its completion flash, the refusal of a taken line, the computer's
 // reply, the end of a game with its rounds list, and the sudden-death clock.
 //
-// How a board plugs in:
-//  1. Give the board a constant `BoardProfile` (profile.h): its number of
-//     lines, its slot tables (`faceedges`, and `cubeedges` where it has
-//     Dovrel), the menus to lock, the flash plan, points, the claimed width,
-//     the computer's display, the clock's arming and the rounds list's tabs.
-//  2. Keep a `GameState` (game_state.h) among the window's own variables, so
-//     that it outlives an unload as the window's variables do, and a
-//     `BoardControls` (controls.h) that the window's build() fills.
-//  3. Derive a port from `Board` (board.h) and override only the steps the
-//     board adds: its line names, New, and the hooks it needs.
-//  4. A human claim calls `claimLine` (claim.h), with the board's own step
-//     of the claim; it refuses a taken line, flips the turn, draws, lists
-//     and records the claim, and calls `checkwins`.
-//  5. New calls `beginNewGame` (new_game.h), then resets the board's own
-//     lines and labels, then `openForRed` when Red opens.  The load routine
-//     calls `GameState::resetAtLoad`.
-//  6. The board's timer calls `clockTick`, its Sudden Death items
-//     `chooseTimeLimit` (sudden_death.h).
+// How a board plugs in is written down in boards/README.md; this header
+// brings in every piece of the shared rules.
+//
 // Everything runs on the window's thread; the pauses hold the window.
 #include "boards/rules/board.h"
 #include "boards/rules/claim.h"
@@ -31,6 +16,7 @@
 #include "boards/rules/moves_list.h"
 #include "boards/rules/new_game.h"
 #include "boards/rules/profile.h"
+#include "boards/rules/smash_referee.h"
 #include "boards/rules/status_texts.h"
 #include "boards/rules/sudden_death.h"
 
