@@ -51,7 +51,7 @@ struct WallRig {
   // the line drawn 5 wide in the claimer's colour.
   void claim(int l, int owner) {
     h.run([&] {
-      rules::recordClaim(w->game(), wallProfile(), w->state().gamemode, l, owner);
+      rules::recordClaim(w->game(), wallProfile(), w->game().gamemode, l, owner);
       line(l).setBorderWidth(5);
       line(l).setBorderColor(owner == rules::kRedOwner ? rules::kRedLine : rules::kBlueLine);
       --w->state().movesleft;
