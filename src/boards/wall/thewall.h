@@ -62,6 +62,8 @@ class thewall : public plat::Form {
   const rules::GameState& game() const { return game_; }
   WallState& state() { return state_; }
   const WallState& state() const { return state_; }
+  // The board as the shared rules see it.
+  WallPort& port() { return port_; }
 
   // ---- the player's choices, as the menus show them
   int mode() const;  // the checked Games Menu item
