@@ -10,6 +10,7 @@
 #include <string>
 
 #include "boards/rules/controls.h"
+#include "boards/rules/counting.h"
 #include "boards/rules/game_state.h"
 #include "boards/rules/moves_list.h"
 #include "boards/rules/profile.h"
@@ -38,7 +39,8 @@ class Board {
   // ---- the player's choices, read whenever the rules ask
   int mode() const { return game_.gamemode; }
   bool onePlayer() const { return controls_.onePlayer->checked(); }
-  bool timedPlay() const { return rules::timedPlay(*controls_.onePlayer, *controls_.noTimeLimit); }
+  // A board without a sudden-death clock never plays against time.
+  bool timedPlay() const { return controls_.noTimeLimit && rules::timedPlay(*controls_.onePlayer, *controls_.noTimeLimit); }
   bool cheat() const { return controls_.cheat && controls_.cheat->checked(); }
   bool sound() const { return controls_.sound && controls_.sound->checked(); }
 
@@ -57,6 +59,15 @@ class Board {
   virtual void afterFlash(int /*box*/) {}
   // The end of a game answered Yes brings up the running totals.
   virtual void showTotals() {}
+  // The lines still to claim: every free line, unless the board hides some
+  // for good (a level), whose count it keeps itself.  The game ends at 0.
+  virtual int linesLeft() const { return freeLines(game_); }
+  // The computer's line is drawn, listed and recorded: what a board's claim
+  // brings with it (a wrap claim's partners).
+  virtual void computerClaimed(int /*line*/) {}
+  // The last line is claimed: the question with the rounds list, and New
+  // (endOfGame), unless the board ends its games its own way.
+  virtual void endGame();
 
  private:
   plat::Form& window_;

@@ -19,10 +19,11 @@ void claimLine(Board& b, int line, const ClaimStep& ownStep) {
   checkwins(b);
 }
 
-std::string recordMove(Board& b, int line, int owner) {
-  const LineNames names = b.lineNames(line);
+std::string recordMove(Board& b, int line, int owner) { return recordMove(b, line, owner, b.lineNames(line)); }
+
+std::string recordMove(Board& b, int line, int owner, const LineNames& names) {
   const std::string text = lastmove(names.from, names.to);
-  appendMove(*b.controls().moves, text, owner);
+  if (plat::ListBox* moves = b.controls().moves) appendMove(*moves, text, owner);
   recordClaim(b.game(), b.profile(), b.mode(), line, owner);
   return text;
 }

@@ -6,11 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "boards/rules/board.h"
 #include "boards/rules/sides.h"
 
 namespace game::rules {
-
-class Board;
 
 // The board's own step of a claim, after the line is drawn and before the
 // move is listed: a second view, a seam's twin, the name holders.  It gets
@@ -23,7 +22,10 @@ void claimLine(Board& b, int line, const ClaimStep& ownStep = {});
 
 // The moves-list entry of a claim and its record in the box slots of the
 // mode being played, for a human claim and the computer's alike.  Returns
-// the move's text (`lastmove`).
+// the move's text (`lastmove`).  A board without a moves list only records.
 std::string recordMove(Board& b, int line, int owner);
+// The same with the move's names as the player gave them (the dots of a
+// two-click move in the order clicked).
+std::string recordMove(Board& b, int line, int owner, const LineNames& names);
 
 }  // namespace game::rules

@@ -72,6 +72,12 @@ Reply compline(Board& b, int freeBefore) {
   const int mode = b.mode();
   CandidateFilter filter;
   if (p.computer.visibleLinesOnly) filter.canPlay = [&c](int line) { return c.lines[line].visible(); };
+  if (p.computer.wholeBoxesOnly)
+    filter.canFinish = [&c, &boxes = p.boxesFor(mode)](int box) {
+      for (int slot = 1; slot <= boxes.boxsize(); ++slot)
+        if (!c.lines[boxes.line(slot, box)].visible()) return false;
+      return true;
+    };
   const Choice choice = chooseLine(g, p, mode, rt.random(), filter, [&] {
     if (p.computer.noGoodMovesMessage && b.cheat()) rt.msgBox("No good moves left");
   });
@@ -92,13 +98,14 @@ Reply compline(Board& b, int freeBefore) {
   b.nameMove(choice.line);
   const std::string text = recordMove(b, choice.line, kRedOwner);
   if (c.lastMove) c.lastMove->setCaption(text);
+  b.computerClaimed(choice.line);
   if (choice.capture) return Reply::Capture;
 
   c.showTurn(Side::Blue);
   c.status->setForeColor(kBlueStatus);
   c.status->setCaption(noScoreText(Side::Blue));
   if (p.clockArming == ClockArming::AfterComputerPlainMove) armClockIfTimed(b);
-  if (freeLines(g) == 0) endOfGame(b);
+  if (b.linesLeft() == 0) b.endGame();
   return Reply::Plain;
 }
 

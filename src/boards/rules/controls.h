@@ -13,15 +13,18 @@
 
 namespace game::rules {
 
-// The move entry of two-player play: the move box that takes a typed move,
-// its "Enter" button, the off-screen control that holds the focus while the
-// engine runs, and the name holder of a half-named move's from-name, which
-// a score and a refused claim blank.
+// The move entry: the move box that takes a typed move, its "Enter" button,
+// the off-screen control that holds the focus while the engine runs (on the
+// boards of two-click moves, the option button that takes the dots' group
+// selection), the name holder of a half-named move's from-name, which a
+// score and a refused claim blank, and the name holder of the dot clicked
+// last (two-click moves).
 struct MoveEntry {
   plat::TextBox* box = nullptr;
   plat::CommandButton* enter = nullptr;
   plat::Control* focusHolder = nullptr;
   plat::Label* fromName = nullptr;
+  plat::Label* toName = nullptr;
 };
 
 struct BoardControls {

@@ -33,6 +33,7 @@ Side scoreTurn(Board& b, int n, int mode, Side scorer) {
   b.game().tomove = toMoveOf(next);
   c.showTurn(scorer);
   addToCaption(*c.scores[scorer], n);
+  b.game().fromdot = 0;
   clearFromName(c);
   return next;
 }
@@ -75,10 +76,10 @@ bool pass(Board& b) {
   const Side next = n > 0 ? scoreTurn(b, n, mode, scorer) : sideOfToMove(g.tomove);
   writeStatus(b, n, mode, scorer, next);
   for (int box : done) flashBox(b, box);
-  const int left = freeLines(g);
+  const int left = b.linesLeft();
   if (c.movesLeft) c.movesLeft->setCaption(std::to_string(left));
   if (left == 0) {
-    endOfGame(b);
+    b.endGame();
     return false;
   }
   if (b.onePlayer() && g.tomove == 1 && mode != kTworel) return compline(b, left) == Reply::Capture;
@@ -90,6 +91,7 @@ bool pass(Board& b) {
 
 void checkwins(Board& b) {
   menulock(b);
+  b.game().fromdot = 0;
   stopClock(b.controls().clock);
   clearMoveBox(b.controls());
   while (pass(b)) {

@@ -23,6 +23,7 @@ void GameState::clearClaims() {
 void GameState::resetAtLoad(int loadSdtime) {
   clearClaims();
   tomove = 0;
+  fromdot = 0;
   whostarts = 1;
   gamemode = kNurel;
   sdtime = loadSdtime;

@@ -26,6 +26,7 @@ struct GameState : ClockTime {
   std::vector<int> smashed;    // 1 once the square game's move or recount has smashed the square
   int tomove = 0;  // 0 Blue, 1 Red
   int mover = 0;   // owner code of the last human claim
+  int fromdot = 0;  // the first dot of a half-made two-click move, 0 when none
   int gamemode = kNurel;  // the game chosen: the index of the checked Games Menu item
   int whostarts = 1;      // the side that opens the current game: 1 Blue, 0 Red
   // Counts the games begun by New.  A run nested inside a move that sees it

@@ -27,6 +27,9 @@ struct ComputerPlan {
   int pauseBeforePlainMs = 1000;  // nothing changes this long before a line chosen at random shows
   bool noGoodMovesMessage = true;  // "No good moves left" under Cheat, when no line is safe
   bool visibleLinesOnly = false;   // the computer claims only lines the main view shows
+  // The computer finishes no box that holds a line the main view hides: such
+  // a box lacks that line for good.
+  bool wholeBoxesOnly = false;
 };
 
 // When the sudden-death clock starts afresh for the human.

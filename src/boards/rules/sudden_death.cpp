@@ -5,7 +5,9 @@
 
 namespace game::rules {
 
-void stopClock(const ClockControls& c) { c.timer->setEnabled(false); }
+void stopClock(const ClockControls& c) {
+  if (c.timer) c.timer->setEnabled(false);
+}
 
 void armClock(const ClockControls& c, ClockTime& t) {
   t.sdleft = t.sdtime;

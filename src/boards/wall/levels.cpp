@@ -56,7 +56,7 @@ void thewall::bbland(int fwr) {
     // entry, no last move of their own.
     state_.movesleft -= static_cast<int>(others.size());
     for (int p : others) {
-      rules::recordClaim(game_, wallProfile(), state_.gamemode, p, game_.mover);
+      rules::recordClaim(game_, wallProfile(), game_.gamemode, p, game_.mover);
       LN_[p].setBorderColor(colour);
       LN_[p].setBorderWidth(wallProfile().claimedWidth);
     }

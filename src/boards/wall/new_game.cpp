@@ -15,7 +15,7 @@ void thewall::newGame() {
   show();
   players_[1]->setChecked(twoPlayers);
   players_[0]->setChecked(!twoPlayers);
-  state_.gamemode = mode();
+  game_.gamemode = mode();
   resetGame(level(state_.level).lineCount());
   bevels();
 }

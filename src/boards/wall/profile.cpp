@@ -21,7 +21,15 @@ const rules::BoardProfile& wallProfile() {
     p.cubeFlash = {.blinks = 1, .onMs = 1000, .offMs = 1000, .holdAfterLast = true, .beep = false};
     p.tworelRedStatus = rules::kRedStatus;
     p.claimedWidth = 5;
-    p.computer = {.previewMs = 1000, .pauseBeforePlainMs = 0, .noGoodMovesMessage = false};
+    // The computer's line shows green for a second, a random one as soon as
+    // it is chosen; no message when no safe line is left.  It plays only
+    // lines the level shows, and leaves alone a box that holds a hidden line:
+    // that box lacks its hidden line for good.
+    p.computer = {.previewMs = 1000,
+                  .pauseBeforePlainMs = 0,
+                  .noGoodMovesMessage = false,
+                  .visibleLinesOnly = true,
+                  .wholeBoxesOnly = true};
     p.invalidMoveText = "   Invalid move!";
     return p;
   }();

@@ -3,6 +3,7 @@
 #include "boards/wall/thewall.h"
 
 #include "boards/rules/label_frame.h"
+#include "boards/rules/two_click_move.h"
 #include "boards/wall/profile.h"
 #include "platform/colours.h"
 #include "shell/module.h"
@@ -21,10 +22,10 @@ thewall::thewall(plat::Runtime& rt) : Form(rt, kName), game_(wallProfile()) {}
 
 void thewall::onLoad() {
   centreOnScreen();
-  state_.fromdot = 0;
+  game_.fromdot = 0;
   fromName_->setCaption(kNoFromDot);
   panel_->move(60, 120);
-  state_.gamemode = mode();
+  game_.gamemode = mode();
   state_.movesleft = kLines;
   state_.level = 1;
   // The squares and cubes are constant tables of the board, built once
@@ -97,7 +98,7 @@ bool thewall::hidden(int line) const { return !LN_[line].visible(); }
 void thewall::chooseGame(int index) {
   for (int i = 0; i <= 2; ++i) games_[static_cast<std::size_t>(i)]->setChecked(i == index);
   modeLabel_->setCaption(kModeCaptions[static_cast<std::size_t>(index)]);
-  state_.gamemode = index;
+  game_.gamemode = index;
 }
 
 void thewall::choosePlayers(int index) {
@@ -145,9 +146,7 @@ void thewall::closePanel() {
 
 void thewall::clearMove() {
   // The focus holder takes the group's selection, so no dot shows as chosen.
-  setFocus(*focusHolder_);
-  state_.fromdot = 0;
-  fromName_->setCaption(kNoFromDot);
+  rules::clearDotMove(port_);
 }
 
 }  // namespace game::wall

@@ -10,6 +10,9 @@
 //                       lock, and the Games Menu, Options and Display items
 //   new_game.cpp        New: the window closes and opens again
 //   levels.cpp          the Levels items, the wrap indicators, the wrap claim
+//   moves.cpp           the two-click dot moves and the after-move engine
+//   end_of_game.cpp     the end of a game: the verdicts and the high-score entry
+//   wall_port.h         the board as the shared rules see it
 //   tables.h            the board: dots, lines, squares, cubes, levels, wrapping
 //   layout.h            where the board lies on the window
 //   profile.h           what the shared rules are told about the board
@@ -18,8 +21,10 @@
 // down to 6600 twips, which the outer size would not leave room for.
 #include <array>
 
+#include "boards/rules/controls.h"
 #include "boards/rules/game_state.h"
 #include "boards/wall/tables.h"
+#include "boards/wall/wall_port.h"
 #include "boards/wall/window_state.h"
 #include "platform/form.h"
 
@@ -48,12 +53,17 @@ class thewall : public plat::Form {
   // The game's menus locked from its first claim, and released by New.
   void menulock();
   void menuunlock();
+  // The after-move engine: scores, flashes, the end of the game, the
+  // computer's reply.
+  void checkwins();
 
   // ---- the window's own variables
   rules::GameState& game() { return game_; }
   const rules::GameState& game() const { return game_; }
   WallState& state() { return state_; }
   const WallState& state() const { return state_; }
+  // The board as the shared rules see it.
+  WallPort& port() { return port_; }
 
   // ---- the player's choices, as the menus show them
   int mode() const;  // the checked Games Menu item
@@ -71,11 +81,14 @@ class thewall : public plat::Form {
   void onActivate() override;
 
  private:
+  friend class WallPort;
+
   // thewall_design.cpp
   void buildBoard();
   void buildLabels();
   void buildPanel();
   void buildMenus();
+  void shareControls();
 
   // thewall.cpp
   void resetGame(int movesLeft);
@@ -88,6 +101,12 @@ class thewall : public plat::Form {
   void closePanel();
   void clearMove();
 
+  // moves.cpp
+  void clickDot(int dot);
+
+  // end_of_game.cpp
+  void gameOver();
+
   // new_game.cpp
   void newGame();
 
@@ -97,6 +116,10 @@ class thewall : public plat::Form {
 
   rules::GameState game_;
   WallState state_;
+  // The controls the shared rules touch, filled by build(), and the board as
+  // the rules see it.
+  rules::BoardControls shared_;
+  WallPort port_{*this};
 
   // Controls and menus, made again at every load.
   plat::ControlArray<plat::Line> LN_;

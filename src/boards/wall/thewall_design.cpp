@@ -50,6 +50,22 @@ void thewall::build() {
   buildBoard();
   buildLabels();
   buildPanel();
+  shareControls();
+}
+
+void thewall::shareControls() {
+  shared_ = {};
+  shared_.lines = LN_;
+  shared_.status = status_;
+  shared_.scores = {blueScore_, redScore_};
+  shared_.points = {bluePoints_, redPoints_};
+  shared_.turnMarkers = {blueTurn_, redTurn_};
+  shared_.moves = moves_;
+  shared_.movesLeft = movesLeft_;
+  shared_.lastMove = lastMove_;
+  shared_.moveEntry = {.focusHolder = focusHolder_, .fromName = fromName_, .toName = toName_};
+  shared_.onePlayer = players_[0];
+  shared_.sound = sound_;
 }
 
 void thewall::buildBoard() {
@@ -89,6 +105,7 @@ void thewall::buildBoard() {
     const DotButton& b = kDotButtons[static_cast<std::size_t>(d)];
     dots_[static_cast<std::size_t>(d)] = &add<plat::OptionButton>(
         Name(b.control, b.index), {.rect = {b.at.x, b.at.y, kDotSize, kDotSize}, .backColor = kGrey});
+    dots_[static_cast<std::size_t>(d)]->onClick = [this, d] { clickDot(d); };
   }
   focusHolder_ = &add<plat::OptionButton>("Option1", {.rect = kFocusHolder, .backColor = kGrey});
 }

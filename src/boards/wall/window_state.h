@@ -1,5 +1,6 @@
 #pragma once
-// What the Wall's window remembers besides the claims the shared rules keep.
+// What the Wall's window remembers besides the game the shared rules keep
+// (claims, turn, mode, the first dot of a half-made move).
 // Like every window variable it outlives an unload of the window; the load,
 // close and New routines reset it.
 #include "boards/rules/sides.h"
@@ -8,8 +9,6 @@
 namespace game::wall {
 
 struct WallState {
-  int gamemode = rules::kNurel;  // the checked Games Menu item: Nurel, Tworel, Dovrel
-  int fromdot = 0;               // the first dot of a half-made move, 0 when none
   int movesleft = kLines;        // lines still to claim; the game ends at 0
   int wrapowner = rules::kBlueOwner;  // the owner a wrap claim gives the partner lines
   long winpoints = 0;            // the winner's points at the end of a game

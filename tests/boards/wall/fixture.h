@@ -51,12 +51,27 @@ struct WallRig {
   // the line drawn 5 wide in the claimer's colour.
   void claim(int l, int owner) {
     h.run([&] {
-      rules::recordClaim(w->game(), wallProfile(), w->state().gamemode, l, owner);
+      rules::recordClaim(w->game(), wallProfile(), w->game().gamemode, l, owner);
       line(l).setBorderWidth(5);
       line(l).setBorderColor(owner == rules::kRedOwner ? rules::kRedLine : rules::kBlueLine);
       --w->state().movesleft;
     });
   }
+
+  // A move as the player makes it: a click on each of two dots, through the
+  // hit test; play() clicks a line's dots in the order of the line table.
+  void move(int from, int to) {
+    h.click(dot(from));
+    h.click(dot(to));
+  }
+  void play(int l) { move(lineEnds(l).from, lineEnds(l).to); }
+  void twoPlayers() { choose("ip", 1); }
+
+  std::string from() const { return label("Label8").caption(); }
+  std::string to() const { return label("Label10").caption(); }
+  bool blueToMove() const { return w->game().tomove == 0 && label("Label4").visible() && !label("Label3").visible(); }
+  bool redToMove() const { return w->game().tomove == 1 && label("Label3").visible() && !label("Label4").visible(); }
+  int owner(int l) const { return w->game().lineowner[static_cast<std::size_t>(l)]; }
 
   std::vector<int> visibleLines() const {
     std::vector<int> out;

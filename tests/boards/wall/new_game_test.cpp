@@ -23,7 +23,7 @@ void playSome(WallRig& t) {
   t.h.run([&] {
     t.w->game().tomove = 1;
     t.w->game().boxdone[3] = 1;
-    t.w->state().fromdot = 7;
+    t.w->game().fromdot = 7;
     t.label("Label5").setCaption("2");
     t.label("Label30").setCaption("4000");
     t.list("List1").addItem("1   F-L-4 to F-LC-4  --Blue--");
@@ -48,7 +48,7 @@ void expectFreshGame(WallRig& t, int lines) {
   for (const char* l : {"Label5", "Label6", "Label29", "Label30"}) EXPECT_EQ(t.label(l).caption(), "0") << l;
   EXPECT_TRUE(t.list("List1").items().empty());
   EXPECT_EQ(t.status().caption(), "Click a corner dot to begin playing");
-  EXPECT_EQ(t.w->state().fromdot, 0);
+  EXPECT_EQ(t.w->game().fromdot, 0);
   EXPECT_EQ(t.label("Label8").caption(), "      ");
   EXPECT_EQ(t.w->state().movesleft, lines);
   EXPECT_EQ(t.label("Label34").caption(), std::to_string(lines));
@@ -74,7 +74,7 @@ TEST_F(Lifecycle, NewReopensTheWindowKeepingOnlyThePlayersAndTheLevel) {
   EXPECT_EQ(visibleLines().size(), 36u);
   expectFreshGame(*this, 36);
   // Everything else starts from the design.
-  EXPECT_EQ(w->state().gamemode, rules::kNurel);
+  EXPECT_EQ(w->game().gamemode, rules::kNurel);
   EXPECT_TRUE(item("game", 0).checked());
   EXPECT_EQ(label("Label36").caption(), "Game = Nurel");
   for (const char* m : {"ch", "grid", "dwp"}) EXPECT_FALSE(item(m).checked()) << m;

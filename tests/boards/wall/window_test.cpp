@@ -61,9 +61,9 @@ TEST_F(Window, OpensCentredWithItsDesign) {
   EXPECT_FALSE(panel().visible());
   EXPECT_TRUE(list("List1").items().empty());
 
-  EXPECT_EQ(w->state().fromdot, 0);
+  EXPECT_EQ(w->game().fromdot, 0);
   EXPECT_EQ(w->state().movesleft, 64);
-  EXPECT_EQ(w->state().gamemode, rules::kNurel);
+  EXPECT_EQ(w->game().gamemode, rules::kNurel);
   EXPECT_EQ(w->game().tomove, 0);
   EXPECT_EQ(w->game().facegrid.boxes(), kSquares);
   EXPECT_EQ(w->game().cubegrid.boxes(), kCubes);
@@ -131,7 +131,7 @@ TEST_F(Window, TheGamesMenuSetsTheModeAndItsLabelWhateverThePlayers) {
     choose("ip", players);
     for (int i : {2, 1, 0, 1}) {
       choose("game", i);
-      EXPECT_EQ(w->state().gamemode, i);
+      EXPECT_EQ(w->game().gamemode, i);
       EXPECT_EQ(w->mode(), i);
       EXPECT_EQ(label("Label36").caption(), captions[i]);
       for (int j = 0; j <= 2; ++j) EXPECT_EQ(item("game", j).checked(), i == j);
@@ -199,12 +199,12 @@ TEST_F(Window, MovesShowsThePanelOverTheBoardAndOkHidesIt) {
 
 TEST_F(Window, ClearDropsAHalfMadeMoveAndUnmarksTheDots) {
   h.run([&] {
-    w->state().fromdot = 12;
+    w->game().fromdot = 12;
     label("Label8").setCaption("F-R-2");
     dot(12).setValue(true);
   });
   h.click(w->get<plat::CommandButton>("Command1"));
-  EXPECT_EQ(w->state().fromdot, 0);
+  EXPECT_EQ(w->game().fromdot, 0);
   EXPECT_EQ(label("Label8").caption(), "      ");
   EXPECT_TRUE(focusHolder().value());
   for (int d = 1; d <= kDots; ++d) EXPECT_FALSE(dot(d).value()) << d;
