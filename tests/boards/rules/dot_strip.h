@@ -74,6 +74,12 @@ struct DotStripParts {
   virtual ~DotStripParts() = default;
   virtual void dotClicked(int dot) = 0;
 
+  // Opens the window; a base of the strip is whole by then, unlike the strip itself.
+  plat::Form& openForm() {
+    form_ = &h_.open("dotstrip");
+    return *form_;
+  }
+
   GameHarness& h_;
   rules::BoardProfile stripProfile_;
   rules::GameState state_;
@@ -85,7 +91,7 @@ struct DotStripParts {
 class DotStrip : private DotStripParts, public rules::DotBoard {
  public:
   explicit DotStrip(GameHarness& h, rules::BoardProfile p = stripProfile(), bool withMovesList = true)
-      : DotStripParts(h, std::move(p), withMovesList), DotBoard(open(h), stripProfile_, state_, ui_) {}
+      : DotStripParts(h, std::move(p), withMovesList), DotBoard(openForm(), stripProfile_, state_, ui_) {}
 
   plat::Form& form() { return *form_; }
   plat::OptionButton& dot(int d) { return form_->get<plat::OptionButton>("Dot", d); }
@@ -145,10 +151,6 @@ class DotStrip : private DotStripParts, public rules::DotBoard {
   void claimed(int line, int dot) override { log.push_back("claimed " + std::to_string(line) + " at " + dotName(dot)); }
 
  private:
-  plat::Form& open(GameHarness& h) {
-    form_ = &h.open("dotstrip");
-    return *form_;
-  }
   void dotClicked(int dot) override { rules::clickDot(*this, dot); }
 };
 
