@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/units.h"
 
 namespace plat {
@@ -39,6 +40,8 @@ class Host {
   virtual Size screenSize() = 0;
   virtual std::string currentDirectory() = 0;
   virtual std::string commandLine() = 0;
+  // Reading, creating and replacing small files (files.h).
+  virtual Files& files() = 0;
 
   // Holds everything for ms milliseconds: the windows are repainted at once
   // and stay as they are; input is queued by the runtime.  With ticking, the

@@ -112,6 +112,7 @@ class Runtime {
   Size screenSize() { return host_.screenSize(); }
   std::string currentDirectory() { return host_.currentDirectory(); }
   std::string commandLine() { return host_.commandLine(); }
+  Files& files() { return host_.files(); }
   double secondsSinceMidnight() { return host_.secondsSinceMidnight(); }
 
   // ---- internal: used by forms, controls and hosts

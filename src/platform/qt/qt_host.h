@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/host.h"
+#include "platform/qt/qt_files.h"
 #include "platform/qt/qt_renderer.h"
 #include "platform/runtime.h"
 
@@ -43,6 +44,7 @@ class QtHost : public Host {
   Size screenSize() override;
   std::string currentDirectory() override;
   std::string commandLine() override;
+  Files& files() override { return files_; }
   void wait(int ms, bool ticking) override;
   void formShown(Form& f) override;
   void formHidden(Form& f) override;
@@ -69,6 +71,7 @@ class QtHost : public Host {
 
   std::unique_ptr<Runtime> runtime_;
   QtRenderer renderer_;
+  QtFiles files_;
   std::map<Form*, std::unique_ptr<FormWindow>> windows_;
   std::unique_ptr<QTimer> wake_;
   bool syncPending_ = false;

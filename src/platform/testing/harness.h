@@ -12,6 +12,7 @@
 
 #include "platform/host.h"
 #include "platform/runtime.h"
+#include "platform/testing/harness_files.h"
 
 namespace plat::testing {
 
@@ -90,6 +91,7 @@ class Harness : public Host {
   Size screen{15360, 11520};
   std::string commandLineText;
   std::string currentDir;  // a fresh folder of its own by default
+  HarnessFiles disk;       // real files; reads and writes can be made to fail
   bool ended() const { return ended_; }
 
   void setRenderer(Renderer* r) { renderer_ = r; }
@@ -128,6 +130,7 @@ class Harness : public Host {
   Size screenSize() override { return screen; }
   std::string currentDirectory() override { return currentDir; }
   std::string commandLine() override { return commandLineText; }
+  Files& files() override { return disk; }
   void wait(int ms, bool ticking) override;
   void programEnded() override { ended_ = true; }
   Renderer* renderer() override { return renderer_; }
