@@ -32,14 +32,12 @@ void dovrel::onLoad() {
 
 void dovrel::start() {
   // The slot tables are constant data of the board (tables.cpp).
-  const std::string file = runtime().currentDirectory() + "\\" + rules::kScoreFileName;
-  if (rules::readScoreFile(plat::nativePath(file), hiscores_) > 0) return;
-  const char* names[] = {"MasterCube", "Supersonic", "Lister's curry", "Tempest", "Shinandoah"};
-  const char* scores[] = {"62,000", "51,000", "46,000", "22,000", "19,000"};
-  for (int i = 1; i <= rules::kScoreEntries; ++i) {
-    hiscores_.hinames[static_cast<std::size_t>(i)] = names[i - 1];
-    hiscores_.hiscores[static_cast<std::size_t>(i)] = scores[i - 1];
-  }
+  static constexpr rules::DefaultScores kDefaults{{{"MasterCube", "62,000"},
+                                                   {"Supersonic", "51,000"},
+                                                   {"Lister's curry", "46,000"},
+                                                   {"Tempest", "22,000"},
+                                                   {"Shinandoah", "19,000"}}};
+  rules::readHighScores(runtime(), kDefaults, hiscores_);
 }
 
 void dovrel::checkwins() { rules::checkwins(port_); }
