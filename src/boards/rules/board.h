@@ -69,6 +69,21 @@ class Board {
   // (endOfGame), unless the board ends its games its own way.
   virtual void endGame();
 
+  // ---- steps a board may take over
+  // The engine's first step, once per call, after the menus are locked and
+  // the clock stopped: a display that the board resets before every run.
+  virtual void engineStarts() {}
+  // The flash of one completed box, already marked in `boxdone`: by default
+  // the main view's lines blink as the profile says (flashBox, engine.h).
+  virtual void flashCompleted(int box);
+  // Whether the computer may take a line by a random choice.  A line that
+  // finishes a box is always taken.
+  virtual bool computerMayChoose(int /*line*/) const { return true; }
+  // The computer's line shown before it is recorded; capture tells that it
+  // finishes a box.  By default green in every view for the profile's
+  // preview, with computerLineShown, then red.
+  virtual void showComputerLine(int line, bool capture);
+
  private:
   plat::Form& window_;
   const BoardProfile& profile_;

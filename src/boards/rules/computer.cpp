@@ -71,7 +71,7 @@ Reply compline(Board& b, int freeBefore) {
   plat::Runtime& rt = b.runtime();
   const int mode = b.mode();
   CandidateFilter filter;
-  if (p.computer.visibleLinesOnly) filter.canPlay = [&c](int line) { return c.lines[line].visible(); };
+  filter.canPlay = [&](int line) { return (!p.computer.visibleLinesOnly || c.lines[line].visible()) && b.computerMayChoose(line); };
   if (p.computer.wholeBoxesOnly)
     filter.canFinish = [&c, &boxes = p.boxesFor(mode)](int box) {
       for (int slot = 1; slot <= boxes.boxsize(); ++slot)
@@ -89,10 +89,7 @@ Reply compline(Board& b, int freeBefore) {
     if (p.computer.pauseBeforePlainMs > 0) rt.pause(p.computer.pauseBeforePlainMs);
     if (c.movesLeft) c.movesLeft->setCaption(std::to_string(freeBefore - 1));
   }
-  drawClaim(b, choice.line, kGreen);
-  b.computerLineShown(choice.line);
-  rt.pause(p.computer.previewMs);
-  drawClaim(b, choice.line, kRedLine);
+  b.showComputerLine(choice.line, choice.capture);
 
   // Named, listed and recorded like a human claim, tagged Red.
   b.nameMove(choice.line);

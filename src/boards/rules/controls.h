@@ -40,7 +40,7 @@ struct BoardControls {
   BySide<plat::Label*> scores;
   BySide<plat::Label*> points;       // null: the board shows no points
   BySide<plat::Label*> turnMarkers;  // "Your turn"
-  plat::ListBox* moves = nullptr;
+  plat::ListBox* moves = nullptr;    // the moves list; null: none
   plat::Label* movesLeft = nullptr;  // the count that Cheat shows; null: none
   plat::Label* lastMove = nullptr;   // the text of the computer's last move; null: none
   RoundsControls rounds;
@@ -50,7 +50,7 @@ struct BoardControls {
   // The menu items whose check marks the rules read.
   plat::MenuItem* onePlayer = nullptr;    // "1 Player": the computer plays Red
   plat::MenuItem* noTimeLimit = nullptr;  // the Sudden Death item "No time limit"
-  plat::MenuItem* cheat = nullptr;        // shows the moves-left count; null: none
+  plat::MenuItem* cheat = nullptr;        // "Cheat": the moves-left count, or the board's own hints; null: none
   plat::MenuItem* sound = nullptr;        // a beep for each completed box; null: none
 
   // Shows the side's "Your turn" marker and hides the other.

@@ -75,7 +75,10 @@ bool pass(Board& b) {
     if (c.boxMarkers.contains(box)) c.boxMarkers[box].setFillColor(lineColourOf(scorer));
   const Side next = n > 0 ? scoreTurn(b, n, mode, scorer) : sideOfToMove(g.tomove);
   writeStatus(b, n, mode, scorer, next);
-  for (int box : done) flashBox(b, box);
+  for (int box : done) {
+    g.boxdone[static_cast<std::size_t>(box)] = 1;
+    b.flashCompleted(box);
+  }
   const int left = b.linesLeft();
   if (c.movesLeft) c.movesLeft->setCaption(std::to_string(left));
   if (left == 0) {
@@ -90,12 +93,18 @@ bool pass(Board& b) {
 }  // namespace
 
 void checkwins(Board& b) {
+  GameState& g = b.game();
   menulock(b);
   b.game().fromdot = 0;
   stopClock(b.controls().clock);
   clearMoveBox(b.controls());
+  b.engineStarts();
+  const int game = g.games;
   while (pass(b)) {
   }
+  // A game that ended and was followed by a new one is no longer this run's.
+  if (b.profile().clockArming == ClockArming::WhenHumanToMove && g.games == game && sideOfToMove(g.tomove) == Side::Blue)
+    armClockIfTimed(b);
 }
 
 Side flipTurn(Board& b) {
@@ -135,7 +144,6 @@ void flashBox(Board& b, int box) {
   plat::Runtime& rt = b.runtime();
   const int mode = b.mode();
   const SlotTable& boxes = p.boxesFor(mode);
-  g.boxdone[static_cast<std::size_t>(box)] = 1;
   for (int slot = 1; slot <= boxes.boxsize(); ++slot) {
     const int line = boxes.line(slot, box);
     g.flashlines[static_cast<std::size_t>(slot)] = line;
@@ -144,15 +152,25 @@ void flashBox(Board& b, int box) {
   const FlashPlan& plan = p.flashFor(mode);
   if (plan.beep && b.sound()) rt.beep();
   b.beforeFlash(box);
+  blink(rt, plan, [&] { flashon(b); }, [&] { flashoff(b); });
+  b.afterFlash(box);
+}
+
+void blink(plat::Runtime& rt, const FlashPlan& plan, const std::function<void()>& on, const std::function<void()>& off) {
   // The host shows every change before a pause begins: the lines need no
   // redrawing of their own.
-  for (int blink = 1; blink <= plan.blinks; ++blink) {
-    flashon(b);
-    rt.pause(plan.onMs);
-    flashoff(b);
-    if (blink < plan.blinks || plan.holdAfterLast) rt.pause(plan.offMs);
+  auto wait = [&](int ms) {
+    if (plan.keepTicking)
+      rt.pauseTicking(ms);
+    else
+      rt.pause(ms);
+  };
+  for (int n = 1; n <= plan.blinks; ++n) {
+    on();
+    wait(plan.onMs);
+    off();
+    if (n < plan.blinks || plan.holdAfterLast) wait(plan.offMs);
   }
-  b.afterFlash(box);
 }
 
 void flashon(Board& b) {

@@ -7,6 +7,8 @@
 // brings in every piece of the shared rules.
 //
 // Everything runs on the window's thread; the pauses hold the window.
+#include <functional>
+
 #include "boards/rules/board.h"
 #include "boards/rules/claim.h"
 #include "boards/rules/computer.h"
@@ -40,10 +42,17 @@ void badmove(Board& b);
 void drawClaim(Board& b, int line, plat::Colour colour);
 
 // The completion flash of one box: its lines in the main view go green and
-// back to the colours they had (`flashlines`, `flashcolors`).
+// back to the colours they had (`flashlines`, `flashcolors`).  The engine
+// marks the box in `boxdone` before it flashes.
 void flashBox(Board& b, int box);
 void flashon(Board& b);
 void flashoff(Board& b);
+
+// The blinks of a flash plan: `on`, the on-pause, `off`, and the off-pause
+// after every blink but the last (after the last one too when the plan holds
+// it).  The pauses hold the window, or keep the clock ticking when the plan
+// says so.
+void blink(plat::Runtime& rt, const FlashPlan& plan, const std::function<void()>& on, const std::function<void()>& off);
 
 // Disables (the engine's first call in a game) or enables (New) the menus
 // the profile names.

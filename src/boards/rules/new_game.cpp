@@ -5,7 +5,7 @@
 
 namespace game::rules {
 
-bool beginNewGame(Board& b, const std::string& openingText) {
+bool beginNewGame(Board& b, const std::optional<std::string>& openingText) {
   GameState& g = b.game();
   const BoardControls& c = b.controls();
   menuunlock(b);
@@ -18,10 +18,12 @@ bool beginNewGame(Board& b, const std::string& openingText) {
     c.scores[s]->setCaption("0");
     if (c.points[s]) c.points[s]->setCaption("0");
   }
-  c.moves->clear();
+  if (c.moves) c.moves->clear();
   g.tomove = 0;
-  c.status->setForeColor(kBlueStatus);
-  c.status->setCaption(openingText);
+  if (openingText) {
+    c.status->setForeColor(kBlueStatus);
+    c.status->setCaption(*openingText);
+  }
   if (c.movesLeft) c.movesLeft->setCaption(std::to_string(b.profile().lines));
   return g.whostarts == 0;
 }

@@ -2,6 +2,7 @@
 // New, as every board that runs the shared engine begins a game: the common
 // steps first, then the board's own (its lines, views and labels), then the
 // opening.
+#include <optional>
 #include <string>
 
 namespace game::rules {
@@ -12,8 +13,9 @@ class Board;
 // clock stopped, the opener flipped (`whostarts`), the games counted, the
 // claims and smashes cleared, scores and points "0", the moves list
 // emptied, the moves-left count full, Blue to move, and the status line in
-// Blue with the board's opening text.  True when Red opens the new game.
-bool beginNewGame(Board& b, const std::string& openingText);
+// Blue with the board's opening text; without a text the status line keeps
+// the last message of the game dropped.  True when Red opens the new game.
+bool beginNewGame(Board& b, const std::optional<std::string>& openingText);
 
 // Red opens a line game: Red is to move and the engine runs, which in
 // one-player play makes the computer's opening move.

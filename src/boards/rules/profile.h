@@ -19,6 +19,9 @@ struct FlashPlan {
   int offMs = 0;
   bool holdAfterLast = false;
   bool beep = true;  // one beep per box while the board's "&Sound" item is checked
+  // The pauses keep the clock ticking (the window still handles no input);
+  // otherwise they hold everything.
+  bool keepTicking = false;
 };
 
 // How the computer shows its line before it turns red.
@@ -36,6 +39,10 @@ struct ComputerPlan {
 enum class ClockArming {
   OnNoScore,               // in the pass that hands the turn over without a score
   AfterComputerPlainMove,  // at the end of the computer's move that completes nothing
+  // when the engine returns with the human to move, after a score of the
+  // human's as well, never while the computer moves; a run whose game ended
+  // and was followed by a new one leaves the clock to the new game
+  WhenHumanToMove,
 };
 
 struct BoardProfile {
