@@ -4,9 +4,13 @@
 #include "boards/fourd/Form2.h"
 
 #include "boards/fourd/layout.h"
+#include "boards/fourd/port.h"
 #include "platform/runtime.h"
 
 namespace game::fourd {
+
+Form2::Form2(plat::Runtime& rt) : Form(rt, kName), port_(std::make_unique<Form2Port>(*this)) {}
+Form2::~Form2() = default;
 
 void Form2::onLoad() {
   // Every opening is a fresh start: the game, the opener, the view at home.
@@ -19,7 +23,7 @@ void Form2::onLoad() {
   setHeight(screen.height - 500);
   ui_.rounds->addItem("");
   quecheat();
-  board_.whostarts = 1;
+  game_.whostarts = 1;
   for (int k = 1; k <= kScreenCubes; ++k) homecolors_[static_cast<std::size_t>(k)] = L(k, 1).borderColor();
   // The left edge at 0 and the top 50 twips above the screen.
   move((screen.width - width()) / 2, (screen.height - height()) / 2 - 300);

@@ -7,22 +7,38 @@
 //   tables.*          the logical board and the constant screen tables
 //   layout.*          where every line lies, computed from the corner table
 //   profile.*         the board's values for the shared rules
+//   port.*            the window as the shared rules see it, with the steps
+//                     where this board's run differs
+//   edge_finder.*     position -> logical edge and back, by the colours shown
 //   Form2_design.cpp  the controls and menus of the design, with their handlers
 //   Form2.cpp         the load routine and the claim record
+//   claim.cpp         the human move and the computer's claim
+//   engine.cpp        the after-move engine's board steps: the flash, the finder
+//   new_game.cpp      New, Exit, the modes, the players and "Smash"
 //   display.cpp       the display procedures and the display options
+//
+// The game (who owns what, who scores, what the computer picks) goes by
+// logical edge; the drawing (lines, overlays, click zones) by screen
+// position.  The two meet only through the colours that a position's
+// normal-view lines show now (edge_finder.h).
 #include <array>
+#include <memory>
 #include <string>
 
+#include "boards/fourd/edge_finder.h"
 #include "boards/fourd/profile.h"
 #include "boards/fourd/tables.h"
+#include "boards/rules/controls.h"
 #include "boards/rules/game_state.h"
 #include "platform/form.h"
 
 namespace game::fourd {
 
-// The window's own variables beside the claims and the scores' state.
+class Form2Port;
+
+// The window's own variables beside the claims and the scores' state (the
+// opener `whostarts` is the game state's).
 struct BoardState {
-  int whostarts = 1;  // 1: Blue opens the next game
   int posonly = 0;    // the edge finder only looks where an edge is drawn
   int foundpos = 0;   // the position it found last
   // The rotation counters 0..3 of the three External rings (`exturn1`..3)
@@ -34,7 +50,32 @@ struct BoardState {
 class Form2 : public plat::Form {
  public:
   static constexpr const char* kName = "Form2";
-  explicit Form2(plat::Runtime& rt) : Form(rt, kName) {}
+  explicit Form2(plat::Runtime& rt);
+  ~Form2() override;
+
+  // ---- play
+  // The after-move engine: the shared rules with this board's steps.
+  void checkwins();
+  // The edge finder: where logical edge fdc (and adc, bdc, cdc; 0 for none)
+  // is drawn now.  With `posonly` 0 and exactly one position found, the
+  // computer's claim is drawn there (goclick); otherwise `foundpos` takes
+  // the position found last, or 0.
+  void findclik(int fdc, int adc = 0, int bdc = 0, int cdc = 0);
+  // Draws the computer's claim at screen position fdc: green and wide for a
+  // second, during which the window handles nothing, then red.
+  void goclick(int fdc);
+  // Paints box k's overlays (and under Cheat its hint lines) in the flash
+  // colours, and gives them their colours back (`flashlines`, `flashcolors`).
+  void flashon(int k);
+  void flashoff(int k);
+  // New: the next game, with the other side opening.
+  void newGame();
+  // The colours a position's three normal-view lines show now, and the
+  // logical edge they make (0 for none).
+  ShownColours shownAt(int position) const;
+  int edgeAt(int position) const;
+  // "1/2 Level" is checked.
+  bool halfLevel() const;
 
   // ---- public procedures of the window
   // Records a human claim of logical edge gdb for `mover` in the slots of
@@ -96,9 +137,39 @@ class Form2 : public plat::Form {
   // The lines that show a screen cube's colour box, or a "Mysterious" box.
   void showCube(int k, bool shown);
 
+  // ---- claim.cpp
+  friend class Form2Port;
+  // A click on zone z (`Label2` Click): the human move.
+  void zoneClick(int zone);
+  // A claim's look at a position: its six cube lines thick, its overlays in
+  // the owner's colour, the hint line of its logical edge marked.
+  void thickenLines(int position);
+  void showOverlays(int position, plat::Colour colour, int normalWidth, int inverseWidth);
+  void markHint(int edge);
+  // The computer's claim of logical edge e shown where it is drawn now, and a
+  // captured cube shown once more.
+  void showComputerLine(int edge, bool capture);
+
+  // ---- engine.cpp
+  // The flash of completed box k, at the positions where its edges are drawn now.
+  void flashBox(int k);
+  // The engine's first step: with Cheat off, every hint line solid and thin.
+  void clearHints();
+  // The position where logical edge e is drawn now, by the finder alone.
+  int drawnAt(int edge);
+
+  // ---- new_game.cpp
+  void chooseGame(int index);
+  void choosePlayers(int index);
+  void explainSmash();
+  void exitGame();
+
   rules::GameState game_{fourdProfile()};
   BoardState board_;
   std::array<plat::Colour, kScreenCubes + 1> homecolors_{};
+  // The controls the shared rules touch, filled in build().
+  rules::BoardControls shared_;
+  std::unique_ptr<Form2Port> port_;
 
   // The controls, filled in again by every build().
   struct Controls {
@@ -135,6 +206,12 @@ class Form2 : public plat::Form {
     plat::MenuItem* thinLines = nullptr;               // gdr
     plat::MenuItem* accurate = nullptr;                // showfour
     plat::MenuItem* cheatItem = nullptr;               // cht
+    plat::MenuItem* halfLevel = nullptr;               // opmen(8)
+    plat::ControlArray<plat::MenuItem> modes;          // game(0..2)
+    plat::ControlArray<plat::MenuItem> players;        // ip(0..1)
+    // The normal-view lines of each position, in `edgelines` order, which
+    // the edge finder reads.
+    std::array<std::array<plat::Line*, 3>, kPositions + 1> shown{};
   };
   Controls ui_;
 };

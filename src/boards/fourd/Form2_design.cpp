@@ -82,6 +82,7 @@ constexpr const char* kPairColours[] = {"Yellow", "Red", "Magenta", "Blue", "Gre
 
 void Form2::build() {
   ui_ = Controls{};
+  shared_ = rules::BoardControls{};
   setCaption("Dovrel 2006 - 2D, 3D, 4D - 4D Dovrel Basic");
   setBorderStyle(plat::BorderStyle::FixedSingle);
   setBackColor(kGrey);
@@ -109,6 +110,8 @@ void Form2::buildViews() {
       }
     }
   }
+  for (int p = 1; p <= kPositions; ++p)
+    for (std::size_t i = 0; i < 3; ++i) ui_.shown[static_cast<std::size_t>(p)][i] = &L(edgelines[static_cast<std::size_t>(p)][i].cube, edgelines[static_cast<std::size_t>(p)][i].index);
   ui_.pow = plat::ControlArray<plat::Line>("pow");
   ui_.slam = plat::ControlArray<plat::Line>("slam");
   for (int p = 1; p <= kPositions; ++p) {
@@ -151,6 +154,7 @@ void Form2::buildZones() {
     Label& label = zone == kPlayerTwoZone
                        ? add<Label>(Name("Label2", zone), {.rect = r, .caption = " Player 2:", .foreColor = kWhite, .backColor = kRed})
                        : add<Label>(Name("Label2", zone), {.rect = r, .transparent = true});
+    label.onClick = [this, zone] { zoneClick(zone); };
     ui_.zones.add(zone, label);
   }
   ui_.titles = plat::ControlArray<Label>("Label8");
@@ -213,6 +217,12 @@ void Form2::buildLabels() {
   ui_.timeStrip = &add<plat::PictureBox>("Picture5", {.rect = {2280, 8400, 3690, 30}, .picture = rules::spectrumStripPicture(), .border = false});
   ui_.timeBar = &add<plat::PictureBox>(*ui_.timeStrip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = kBlack, .border = false});
   ui_.clock = &addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
+  ui_.clock->onTimer = [this] { rules::clockTick(shared_.clock, game_); };
+
+  shared_.status = ui_.status;
+  shared_.scores = {ui_.blueScore, ui_.redScore};
+  shared_.turnMarkers = {ui_.blueMarker, ui_.redMarker};
+  shared_.clock = {ui_.clock, ui_.timeStrip, ui_.timeBar};
 }
 
 void Form2::buildTurnFrames() {
@@ -286,15 +296,15 @@ void Form2::buildPanels() {
                                                               .transparent = true,
                                                               .font = big,
                                                               .align = Align::Right});
+  shared_.rounds = {ui_.rounds, {ui_.blueTotal, ui_.redTotal}};
 }
 
 void Form2::buildMenus() {
   using plat::fkey;
-  // New and Exit come with the game itself.
   auto& game = addMenu(nullptr, "tmen", "&Game");
-  addMenu(&game, Name("gmen", 1), "&New", {.shortcut = fkey(5)});
+  addMenu(&game, Name("gmen", 1), "&New", {.shortcut = fkey(5)}).onClick = [this] { newGame(); };
   addMenu(&game, Name("gmen", 2), "-");
-  addMenu(&game, Name("gmen", 7), "E&xit ");
+  addMenu(&game, Name("gmen", 7), "E&xit ").onClick = [this] { exitGame(); };
   addMenu(&game, "tmensep", "-");
   addMenu(&game, "abb", "About...").onClick = [this] { showabout(runtime(), about::kFourD); };
 
@@ -308,22 +318,33 @@ void Form2::buildMenus() {
 
   auto& levels = addMenu(nullptr, "opmz", "Levels");
   addMenu(&levels, Name("opmen", 7), "Normal", {.checked = true});
-  addMenu(&levels, Name("opmen", 8), "1/2 Level");
+  ui_.halfLevel = &addMenu(&levels, Name("opmen", 8), "1/2 Level");
 
   auto& games = addMenu(nullptr, "opmef", "Games Menu");
   const char* modes[] = {"&Nurel", "&Tworel", "&Dovrel"};
-  for (int i = 0; i <= 2; ++i) addMenu(&games, Name("game", i), modes[i], {.checked = i == 0});
-  addMenu(&games, "msc", "Smash");
+  ui_.modes = plat::ControlArray<plat::MenuItem>("game");
+  for (int i = 0; i <= 2; ++i) {
+    auto& item = addMenu(&games, Name("game", i), modes[i], {.checked = i == 0});
+    item.onClick = [this, i] { chooseGame(i); };
+    ui_.modes.add(i, item);
+  }
+  addMenu(&games, "msc", "Smash").onClick = [this] { explainSmash(); };
 
   auto& options = addMenu(nullptr, "gamz", "Options");
-  addMenu(&options, Name("ip", 0), "&1 Player", {.checked = true});
-  addMenu(&options, Name("ip", 1), "&2 Player");
+  ui_.players = plat::ControlArray<plat::MenuItem>("ip");
+  const char* players[] = {"&1 Player", "&2 Player"};
+  for (int i = 0; i <= 1; ++i) {
+    auto& item = addMenu(&options, Name("ip", i), players[i], {.checked = i == 0});
+    item.onClick = [this, i] { choosePlayers(i); };
+    ui_.players.add(i, item);
+  }
   addMenu(&options, "gamzsep", "-");
   ui_.cheatItem = &addMenu(&options, "cht", "Cheat");
   ui_.cheatItem->onClick = [this] { cheat(); };
   auto& sudden = addMenu(&options, "dsm", "Sudden Death");
-  for (int i = 1; i <= 10; ++i)
-    addMenu(&sudden, Name("sd", i), rules::kTimeLimitItems[static_cast<std::size_t>(i - 1)].caption, {.checked = i == 1});
+  shared_.noTimeLimit = &rules::addTimeLimitItems(*this, sudden, 10, 10, shared_.clock, game_);
+  shared_.onePlayer = &ui_.players[0];
+  shared_.cheat = ui_.cheatItem;
 
   auto& display = addMenu(nullptr, "disfz", "&Display");
   ui_.thinLines = &addMenu(&display, "gdr", "&Minimize fatness of lines");

@@ -10,8 +10,27 @@ const rules::BoardProfile& fourdProfile() {
     p.lines = kEdges;
     p.squares = rules::SlotTable(faceedges);
     p.cubes = rules::SlotTable(cubeedges);
+    // "&Programs", "Levels", "Games Menu", "Options" and the accurate view.
+    p.lockedMenus = {"op", "opmz", "opmef", "gamz", "showfour"};
+    // The human's clock runs from the moment the engine hands the move back,
+    // never while the computer moves.
+    p.clockArming = rules::ClockArming::WhenHumanToMove;
     // The board keeps no points: a game's result is the two scores.
     p.points = false;
+    // Two green blinks of half a second with half a second between; the
+    // clock keeps ticking meanwhile.  No beep.
+    const rules::FlashPlan flash{.blinks = 2, .onMs = 500, .offMs = 500, .holdAfterLast = false, .beep = false, .keepTicking = true};
+    p.squareFlash = flash;
+    p.cubeFlash = flash;
+    p.tworelRedStatus = rules::kRedStatus;
+    // A claimed position's cube lines.
+    p.claimedWidth = 4;
+    // The computer's line shows green for a second, at once.
+    p.computer = {.previewMs = 1000, .pauseBeforePlainMs = 0, .noGoodMovesMessage = false, .visibleLinesOnly = false};
+    p.roundTabs = 2;
+    p.invalidMoveText =
+        "Invalid move. You have clicked on a move already taken or clicked too close to a line which was already filled "
+        "in. Please try again.";
     return p;
   }();
   return profile;

@@ -136,6 +136,12 @@ const std::array<std::array<CubeLine, 3>, kPositions + 1> edgelines = {{
     {{{1, 9}, {2, 11}, {6, 8}}},    // 32: yellow, red, white
 }};
 
+const std::array<CubeLine, kPositions + 1> testlines = {{
+    {},      {1, 1}, {2, 1}, {2, 4},  {2, 2},  {2, 6},  {2, 7},  {2, 5},  {3, 2},  {1, 12}, {5, 9},  {2, 9},
+    {2, 10}, {3, 12}, {4, 12}, {3, 9}, {1, 10}, {3, 10}, {4, 10}, {1, 11}, {3, 5},  {1, 8},  {4, 2},  {1, 7},
+    {3, 8},  {3, 1},  {1, 2},  {3, 4}, {1, 4},  {1, 3},  {4, 4},  {1, 5},  {1, 9},
+}};
+
 bool drawnBy(int position, int screenCube) {
   const auto& lines = edgelines[static_cast<std::size_t>(position)];
   return std::any_of(lines.begin(), lines.end(), [&](const CubeLine& l) { return l.cube == screenCube; });
@@ -243,6 +249,22 @@ HintLine hintLineOf(int position) {
   }
   throw std::logic_error("no hint line for position " + std::to_string(position));
 }
+
+plat::Colour hintColourOf(int position) {
+  const HintLine h = hintLineOf(position);
+  switch (h.figure) {
+    case HintFigure::Line1: return line1Colours[static_cast<std::size_t>(h.index)];
+    case HintFigure::Line2: return line2Colours[static_cast<std::size_t>(h.index)];
+    default: return triangleColour(h.number);
+  }
+}
+
+plat::Colour hintFlashColourOf(int position) { return hintColourOf(position) == kGreen ? kYellow : kGreen; }
+
+// ---------------------------------------------------------------- half level
+
+bool deadPosition(int position) { return std::find(kDeadPositions.begin(), kDeadPositions.end(), position) != kDeadPositions.end(); }
+bool deadEdge(int edge) { return std::find(kDeadEdges.begin(), kDeadEdges.end(), edge) != kDeadEdges.end(); }
 
 // ---------------------------------------------------------------- click zones
 

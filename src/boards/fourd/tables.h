@@ -79,6 +79,10 @@ struct CubeLine {
 // views (the inverse view uses the same cube and index).
 extern const std::array<std::array<CubeLine, 3>, kPositions + 1> edgelines;
 
+// `testline`: the one normal-view line of each position whose width tells
+// that the position shows a claim; one of its three `edgelines`.
+extern const std::array<CubeLine, kPositions + 1> testlines;
+
 // Whether one of a position's three lines belongs to the screen cube.
 bool drawnBy(int position, int screenCube);
 
@@ -138,6 +142,22 @@ extern const std::array<plat::Colour, 5> line2Colours;
 
 // `hintlines`: the hint line of each position.
 HintLine hintLineOf(int position);
+// The own colour of a position's hint line, and the colour it takes in a
+// completion flash: green, or yellow for the lines that are green already.
+plat::Colour hintColourOf(int position);
+plat::Colour hintFlashColourOf(int position);
+
+// ---------------------------------------------------------------- half level
+
+// "1/2 Level" hides screen cubes 1, 2, 7 and 8.  The positions drawn by
+// those cubes alone take no click, and the logical edges of the yellow, red,
+// light-blue and black cubes alone are out of play: at home they are the
+// same four numbers.
+inline constexpr std::array<int, 4> kHalfLevelCubes = {1, 2, 7, 8};
+inline constexpr std::array<int, 4> kDeadPositions = {1, 4, 6, 26};
+inline constexpr std::array<int, 4> kDeadEdges = {1, 4, 6, 26};
+bool deadPosition(int position);
+bool deadEdge(int edge);
 
 // ---------------------------------------------------------------- click zones
 

@@ -7,12 +7,52 @@
 #include <vector>
 
 #include "boards/fourd/Form2.h"
+#include "boards/fourd/edge_finder.h"
 #include "boards/fourd/tables.h"
+#include "boards/rules/sides.h"
 #include "support/game_harness.h"
 
 namespace game::fourd::testing {
 
 inline constexpr View kViews[] = {View::Normal, View::Inverse};
+
+// The six rings of the turns, in ring order: `exturn1`..3, `inturn1`..3.
+inline constexpr std::array<std::array<int, 4>, 6> kRings = {{
+    {{1, 7, 3, 5}},
+    {{1, 2, 3, 4}},
+    {{2, 7, 4, 5}},
+    {{5, 6, 7, 8}},
+    {{2, 8, 4, 6}},
+    {{1, 6, 3, 8}},
+}};
+inline constexpr int kExturn2 = 1;  // ring 1-2-3-4
+inline constexpr int kInturn2 = 4;  // ring 2-8-4-6
+
+// The colour every screen cube shows with ring r turned c steps from home
+// (entry 0 unused).
+inline std::array<plat::Colour, kScreenCubes + 1> turnedColours(int ring, int steps) {
+  std::array<plat::Colour, kScreenCubes + 1> c = homeColours;
+  const auto& r = kRings[static_cast<std::size_t>(ring)];
+  for (std::size_t k = 0; k < 4; ++k)
+    c[static_cast<std::size_t>(r[k])] = homeColours[static_cast<std::size_t>(r[(k + static_cast<std::size_t>(steps)) % 4])];
+  return c;
+}
+
+// What the normal view's positions show with every screen cube in a colour.
+inline ShownView viewOf(const std::array<plat::Colour, kScreenCubes + 1>& cubeColour) {
+  ShownView v{};
+  for (int p = 1; p <= kPositions; ++p)
+    for (std::size_t i = 0; i < 3; ++i)
+      v[static_cast<std::size_t>(p)][i] = cubeColour[static_cast<std::size_t>(edgelines[static_cast<std::size_t>(p)][i].cube)];
+  return v;
+}
+
+// The first zone that claims a position.
+inline int zoneOf(int position) {
+  for (int z = 0; z < kZones; ++z)
+    if (zones[static_cast<std::size_t>(z)].position == position) return z;
+  return -1;
+}
 
 struct FourDTest : ::testing::Test {
   game::testing::GameHarness h;
@@ -49,8 +89,54 @@ struct FourDTest : ::testing::Test {
     return out;
   }
 
+  // Where logical edge e is drawn now, by the colours shown (0: nowhere).
+  int whereIs(int edge) const {
+    for (int p = 1; p <= kPositions; ++p)
+      if (w->edgeAt(p) == edge) return p;
+    return 0;
+  }
+  std::string status() const { return label("Label33").caption(); }
+  plat::Colour statusColour() const { return label("Label33").foreColor(); }
+  bool blueMarker() const { return label("Label4").visible() && !label("Label3").visible(); }
+  bool redMarker() const { return label("Label3").visible() && !label("Label4").visible(); }
+  int owner(int edge) const { return w->game().lineowner[static_cast<std::size_t>(edge)]; }
+
   // ---- acting
   void choose(const std::string& name, int index = -1) { ASSERT_TRUE(h.menu(*w, name, index)) << name << " " << index; }
+  void clickZone(int zone) { h.click(label("Label2", zone)); }
+  // A click on the first zone of the position where logical edge e is drawn now.
+  void claimEdge(int edge) {
+    const int p = whereIs(edge);
+    ASSERT_NE(p, 0) << "edge " << edge << " is drawn nowhere";
+    clickZone(zoneOf(p));
+  }
+  // Recolours the screen cubes of both views as a turn of ring r, c steps
+  // from home, leaves them; the claim marks stay where they are.
+  void turn(int ring, int steps) {
+    const auto colours = turnedColours(ring, steps);
+    h.run([&] {
+      for (View v : kViews)
+        for (int k = 1; k <= kScreenCubes; ++k)
+          for (int i = 1; i <= kCubeLines; ++i) cube(v, {k, i}).setBorderColor(colours[static_cast<std::size_t>(k)]);
+    });
+  }
+  // An edge claimed before the test looks, without the engine: its owner in
+  // both grids, as a human claim records it, and its claim drawn where it
+  // shows now.
+  void preset(int edge, int ownerCode) {
+    h.run([&] {
+      rules::GameState& g = w->game();
+      g.lineowner[static_cast<std::size_t>(edge)] = ownerCode;
+      for (auto [slot, face] : fourdProfile().squares.slotsOf(edge)) g.facegrid(slot, face) = ownerCode;
+      for (auto [slot, cube] : fourdProfile().cubes.slotsOf(edge)) g.cubegrid(slot, cube) = ownerCode;
+    });
+    drawClaimed(whereIs(edge), ownerCode == rules::kRedOwner ? rules::kRedLine : rules::kBlueLine);
+  }
+  void preset(std::initializer_list<int> edges, int ownerCode) {
+    for (int e : edges) preset(e, ownerCode);
+  }
+  void setPlayers(int n) { choose("ip", n - 1); }
+  void setMode(int mode) { choose("game", mode); }
   // Claims a position's look as a claim leaves it: its six cube lines thick,
   // its overlays shown.
   void drawClaimed(int p, plat::Colour owner = 0x00FF0000) {

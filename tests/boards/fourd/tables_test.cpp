@@ -295,3 +295,43 @@ TEST(Zones, TheyOverlapInThirtyOnePlaces) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- claims
+
+TEST(Claims, EveryTestlineIsOneOfItsPositionsNormalViewLines) {
+  std::set<std::pair<int, int>> seen;
+  for (int p = 1; p <= kPositions; ++p) {
+    const CubeLine t = testlines[static_cast<std::size_t>(p)];
+    const auto& lines = edgelines[static_cast<std::size_t>(p)];
+    EXPECT_NE(std::find(lines.begin(), lines.end(), t), lines.end()) << p;
+    seen.insert({t.cube, t.index});
+  }
+  EXPECT_EQ(seen.size(), 32u);
+  // Not always the first that `edgelines` lists.
+  EXPECT_EQ(testlines[10], (CubeLine{5, 9}));
+  EXPECT_EQ(testlines[14], (CubeLine{4, 12}));
+}
+
+TEST(HalfLevel, TheDeadPositionsAreDrawnByTheHiddenCubesAloneAndTheDeadEdgesLieInTheirCubesAlone) {
+  for (int p = 1; p <= kPositions; ++p)
+    EXPECT_EQ(deadPosition(p), positionWithin(p, {1, 2, 7, 8})) << p;
+  const std::set<plat::Colour> hidden{hues::kYellow, hues::kRed, hues::kLightBlue, hues::kBlack};
+  for (int e = 1; e <= kEdges; ++e) {
+    const auto& c = edgecolors[static_cast<std::size_t>(e)];
+    EXPECT_EQ(deadEdge(e), hidden.count(c[0]) && hidden.count(c[1]) && hidden.count(c[2])) << e;
+  }
+}
+
+TEST(HintLines, EachFlashesGreenButTheGreenOnesYellow) {
+  // By logical edge, as the flash lights them: a5 and Line2(2) are green.
+  const std::map<int, plat::Colour> own{{19, kYellow}, {11, 0x000000C0}, {5, kMagenta},  {23, kBlue},
+                                        {3, kGreen},   {12, kWhite},   {13, kLightBlue}, {25, 0x00000000},
+                                        {4, 0},        {6, kLightBlue}, {26, kYellow},  {1, kRed},
+                                        {15, kBlue},   {20, kGreen},   {17, kMagenta},  {18, kWhite}};
+  for (const auto& [e, colour] : own) EXPECT_EQ(hintColourOf(e), colour) << e;
+  for (int e = 1; e <= kEdges; ++e) {
+    const bool green = hintColourOf(e) == kGreen;
+    EXPECT_EQ(hintFlashColourOf(e), green ? kYellow : kGreen) << e;
+    EXPECT_EQ(green, e == 3 || e == 28 || e == 31 || e == 20) << e;
+  }
+}

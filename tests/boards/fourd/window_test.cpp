@@ -204,7 +204,7 @@ TEST_F(FourDTest, OpensWithAFreshGameAtEveryOpening) {
     g.boxdone[5] = 1;
     g.tomove = 1;
     g.mover = rules::kRedOwner;
-    w->board().whostarts = 0;
+    w->game().whostarts = 0;
     w->board().exturn[2] = 3;
     w->board().posonly = 1;
     w->get<plat::ListBox>("List4").addItem("Round 1 -Blue");
@@ -226,7 +226,7 @@ TEST_F(FourDTest, OpensWithAFreshGameAtEveryOpening) {
   EXPECT_EQ(g.facegrid.boxes(), 24);
   EXPECT_EQ(g.cubegrid.boxsize(), 12);
   EXPECT_EQ(g.cubegrid.boxes(), 8);
-  EXPECT_EQ(w->board().whostarts, 1);
+  EXPECT_EQ(w->game().whostarts, 1);
   EXPECT_EQ(w->board().exturn[2], 0);
   EXPECT_EQ(w->board().posonly, 0);
   EXPECT_EQ(w->get<plat::ListBox>("List4").items(), std::vector<std::string>{""});
