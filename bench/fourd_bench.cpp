@@ -1,9 +1,12 @@
-// The 4D board's repaint: the whole window on a 1920 x 1080 pixel screen,
+// The 4D board: the whole window's repaint on a 1920 x 1080 pixel screen,
 // with every cube line of both views drawn thick and every overlay shown, as
-// a board full of claims leaves them.
+// a board full of claims leaves them; an engine run with a double completion
+// and the computer's choice; the edge finder over all 32 edges in a turned
+// view.  The harness's clock is virtual: pauses take no time.
 #include <benchmark/benchmark.h>
 
 #include "boards/fourd/Form2.h"
+#include "boards/fourd/edge_finder.h"
 #include "platform/qt/painter.h"
 #include "support/benchmark_main.h"
 #include "support/game_harness.h"
@@ -36,6 +39,62 @@ void FullRepaintWithEveryLineClaimed(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(plat::qt::renderForm(w));
 }
 BENCHMARK(FullRepaintWithEveryLineClaimed)->Unit(benchmark::kMillisecond);
+
+// Faces 1 (1, 26, 29, 28) and 5 (1, 2, 3, 4) wait for edge 1; Blue has just
+// claimed edge 9, which completes nothing.  The engine's run: the pass of
+// Blue's claim, the computer's capture of edge 1 shown where it is drawn, the
+// pass that scores both faces and flashes them, and the computer's plain
+// choice of a safe edge, shown and recorded.
+void EngineRunWithADoubleCompletionAndTheComputersChoice(benchmark::State& state) {
+  GameHarness h;
+  auto& w = h.open<fourd::Form2>(fourd::Form2::kName);
+  const rules::BoardProfile& p = fourd::fourdProfile();
+  for (auto _ : state) {
+    h.run([&] {
+      rules::GameState& g = w.game();
+      g.clearClaims();
+      for (int e : {26, 29, 28, 2, 3, 4, 9}) {
+        g.lineowner[static_cast<std::size_t>(e)] = rules::kBlueOwner;
+        for (auto [slot, face] : p.squares.slotsOf(e)) g.facegrid(slot, face) = rules::kBlueOwner;
+        for (auto [slot, cube] : p.cubes.slotsOf(e)) g.cubegrid(slot, cube) = rules::kBlueOwner;
+      }
+      g.mover = rules::kBlueOwner;
+      g.tomove = 1;
+      w.checkwins();
+    });
+    benchmark::DoNotOptimize(w.game().lineowner.data());
+  }
+  // Both faces Red's, and one more edge: the computer's plain choice.
+  const rules::GameState& g = w.game();
+  const auto red = std::count(g.lineowner.begin() + 1, g.lineowner.end(), rules::kRedOwner);
+  if (g.boxdone[1] != 1 || g.boxdone[5] != 1 || g.lineowner[1] != rules::kRedOwner || red != 2)
+    state.SkipWithError("the run was not the one measured");
+}
+BENCHMARK(EngineRunWithADoubleCompletionAndTheComputersChoice)->Unit(benchmark::kMicrosecond);
+
+// One step of the Internal ring 2-8-4-6, then where every edge lies now.
+void EdgeFinderOverAllEdgesAfterATurn(benchmark::State& state) {
+  GameHarness h;
+  auto& w = h.open<fourd::Form2>(fourd::Form2::kName);
+  h.run([&] {
+    const std::array<int, 4> ring{2, 8, 4, 6};
+    for (std::size_t k = 0; k < 4; ++k)
+      for (fourd::View v : {fourd::View::Normal, fourd::View::Inverse})
+        for (int i = 1; i <= fourd::kCubeLines; ++i)
+          w.cubeLine(v, {ring[k], i}).setBorderColor(fourd::homeColours[static_cast<std::size_t>(ring[(k + 1) % 4])]);
+  });
+  w.board().posonly = 1;
+  for (auto _ : state) {
+    int sum = 0;
+    for (int e = 1; e <= fourd::kEdges; ++e) {
+      w.findclik(e);
+      sum += w.board().foundpos;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  if (w.board().foundpos == 0) state.SkipWithError("an edge was found nowhere");
+}
+BENCHMARK(EdgeFinderOverAllEdgesAfterATurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
