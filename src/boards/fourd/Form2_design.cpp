@@ -110,8 +110,12 @@ void Form2::buildViews() {
       }
     }
   }
+  // The lines the edge finder reads, at hand.
   for (int p = 1; p <= kPositions; ++p)
-    for (std::size_t i = 0; i < 3; ++i) ui_.shown[static_cast<std::size_t>(p)][i] = &L(edgelines[static_cast<std::size_t>(p)][i].cube, edgelines[static_cast<std::size_t>(p)][i].index);
+    for (std::size_t i = 0; i < 3; ++i) {
+      const CubeLine& l = edgelines[static_cast<std::size_t>(p)][i];
+      ui_.shown[static_cast<std::size_t>(p)][i] = &L(l.cube, l.index);
+    }
   ui_.pow = plat::ControlArray<plat::Line>("pow");
   ui_.slam = plat::ControlArray<plat::Line>("slam");
   for (int p = 1; p <= kPositions; ++p) {

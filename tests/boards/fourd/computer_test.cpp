@@ -164,7 +164,8 @@ TEST_F(Computer, ACapturedCubeShowsGreenOnceMore) {
   std::vector<std::pair<plat::Colour, int>> atSecondPause;
   int holds = 0;
   h.onEveryPause([&](int, bool ticking) {
-    if (!ticking && ++holds == 2) atSecondPause = {{pow(1).borderColor(), pow(1).borderWidth()}, {slam(1).borderColor(), slam(1).borderWidth()}};
+    if (!ticking && ++holds == 2)
+      atSecondPause = {{pow(1).borderColor(), pow(1).borderWidth()}, {slam(1).borderColor(), slam(1).borderWidth()}};
   });
   h.scriptRandom({0.0});
   claimEdge(9);

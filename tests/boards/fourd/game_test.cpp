@@ -133,34 +133,38 @@ TEST_F(Clock, FourSecondsRunOutOnTheFortyFirstTickWithOneYouLose) {
 
 // ---------------------------------------------------------------- end of game
 
+// Every edge but edge 1 claimed, Blue's or Red's by turns (in Tworel every
+// face slot Blue's, so that the faces can score), the boxes without edge 1
+// scored as the labels say.  Edge 1 is left free, whatever an opening move
+// of the computer's took.
+void claimAllButEdgeOne(game::testing::GameHarness& h, Form2& w, int mode, int blueScore, int redScore) {
+  h.run([&] {
+    rules::GameState& g = w.game();
+    const rules::BoardProfile& p = fourdProfile();
+    g.lineowner[1] = rules::kFree;
+    for (auto [slot, face] : p.squares.slotsOf(1)) g.facegrid(slot, face) = rules::kFree;
+    for (auto [slot, cube] : p.cubes.slotsOf(1)) g.cubegrid(slot, cube) = rules::kFree;
+    for (View v : game::fourd::testing::kViews)
+      for (const CubeLine& l : edgelines[1]) w.cubeLine(v, l).setBorderWidth(1);
+    for (int e = 2; e <= kEdges; ++e) {
+      const int o = e % 2 ? rules::kRedOwner : rules::kBlueOwner;
+      g.lineowner[static_cast<std::size_t>(e)] = o;
+      for (auto [slot, face] : p.squares.slotsOf(e)) g.facegrid(slot, face) = mode == rules::kTworel ? rules::kBlueOwner : o;
+      for (auto [slot, cube] : p.cubes.slotsOf(e)) g.cubegrid(slot, cube) = o;
+    }
+    const rules::SlotTable& boxes = p.boxesFor(mode);
+    for (int b = 1; b <= boxes.boxes(); ++b) {
+      bool holdsOne = false;
+      for (int s = 1; s <= boxes.boxsize(); ++s) holdsOne = holdsOne || boxes.line(s, b) == 1;
+      g.boxdone[static_cast<std::size_t>(b)] = holdsOne ? 0 : 1;
+    }
+    w.get<plat::Label>("Label5").setCaption(std::to_string(blueScore));
+    w.get<plat::Label>("Label6").setCaption(std::to_string(redScore));
+  });
+}
+
 struct EndOfGame : FourDTest {
-  // Every edge but edge 1 claimed: Blue's or Red's by turns, the boxes
-  // without edge 1 scored as the labels say.
-  void allButEdgeOne(int mode, int blueScore, int redScore) {
-    h.run([&] {
-      rules::GameState& g = w->game();
-      // Edge 1 free, whatever an opening move of the computer's took.
-      g.lineowner[1] = rules::kFree;
-      for (auto [slot, face] : fourdProfile().squares.slotsOf(1)) g.facegrid(slot, face) = rules::kFree;
-      for (auto [slot, cube] : fourdProfile().cubes.slotsOf(1)) g.cubegrid(slot, cube) = rules::kFree;
-      for (View v : game::fourd::testing::kViews)
-        for (const CubeLine& l : edgelines[1]) cube(v, l).setBorderWidth(1);
-      for (int e = 2; e <= kEdges; ++e) {
-        const int o = e % 2 ? rules::kRedOwner : rules::kBlueOwner;
-        g.lineowner[static_cast<std::size_t>(e)] = o;
-        for (auto [slot, face] : fourdProfile().squares.slotsOf(e)) g.facegrid(slot, face) = mode == rules::kTworel ? rules::kBlueOwner : o;
-        for (auto [slot, cube] : fourdProfile().cubes.slotsOf(e)) g.cubegrid(slot, cube) = o;
-      }
-      const rules::SlotTable& boxes = fourdProfile().boxesFor(mode);
-      for (int b = 1; b <= boxes.boxes(); ++b) {
-        bool holdsOne = false;
-        for (int s = 1; s <= boxes.boxsize(); ++s) holdsOne = holdsOne || boxes.line(s, b) == 1;
-        g.boxdone[static_cast<std::size_t>(b)] = holdsOne ? 0 : 1;
-      }
-      label("Label5").setCaption(std::to_string(blueScore));
-      label("Label6").setCaption(std::to_string(redScore));
-    });
-  }
+  void allButEdgeOne(int mode, int blueScore, int redScore) { claimAllButEdgeOne(h, *w, mode, blueScore, redScore); }
 };
 
 TEST_F(EndOfGame, EachModeEndsWithTheQuestionAndARoundInTheList) {
@@ -184,23 +188,7 @@ TEST_F(EndOfGame, EachModeEndsWithTheQuestionAndARoundInTheList) {
       ASSERT_TRUE(hh.menu(ww, "ip", 1));
     }
     ASSERT_TRUE(hh.menu(ww, "game", c.mode));
-    hh.run([&] {
-      rules::GameState& g = ww.game();
-      for (int e = 2; e <= kEdges; ++e) {
-        const int o = e % 2 ? rules::kRedOwner : rules::kBlueOwner;
-        g.lineowner[static_cast<std::size_t>(e)] = o;
-        for (auto [slot, face] : fourdProfile().squares.slotsOf(e)) g.facegrid(slot, face) = c.mode == rules::kTworel ? rules::kBlueOwner : o;
-        for (auto [slot, cube] : fourdProfile().cubes.slotsOf(e)) g.cubegrid(slot, cube) = o;
-      }
-      const rules::SlotTable& boxes = fourdProfile().boxesFor(c.mode);
-      for (int b = 1; b <= boxes.boxes(); ++b) {
-        bool holdsOne = false;
-        for (int s = 1; s <= boxes.boxsize(); ++s) holdsOne = holdsOne || boxes.line(s, b) == 1;
-        g.boxdone[static_cast<std::size_t>(b)] = holdsOne ? 0 : 1;
-      }
-      ww.get<plat::Label>("Label5").setCaption(std::to_string(c.blue));
-      ww.get<plat::Label>("Label6").setCaption(std::to_string(c.red));
-    });
+    claimAllButEdgeOne(hh, ww, c.mode, c.blue, c.red);
     hh.expectBox(kTryAgain, plat::Answer::Yes);
     hh.click(ww.get<plat::Label>("Label2", zoneOf(1)));
     ASSERT_EQ(hh.boxesLeft(), 0u) << c.what;
