@@ -9,7 +9,7 @@
 
 namespace game::fourd {
 
-Form2::Form2(plat::Runtime& rt) : Form(rt, kName), port_(std::make_unique<Form2Port>(*this)) {}
+Form2::Form2(plat::Runtime& rt) : Form(rt, kName), port_(std::make_unique<Port>(*this)) {}
 Form2::~Form2() = default;
 
 void Form2::onLoad() {

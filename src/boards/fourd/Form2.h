@@ -34,7 +34,7 @@
 
 namespace game::fourd {
 
-class Form2Port;
+class Port;
 
 // The window's own variables beside the claims and the scores' state (the
 // opener `whostarts` is the game state's).
@@ -138,7 +138,7 @@ class Form2 : public plat::Form {
   void showCube(int k, bool shown);
 
   // ---- claim.cpp
-  friend class Form2Port;
+  friend class Port;
   // A click on zone z (`Label2` Click): the human move.
   void zoneClick(int zone);
   // A claim's look at a position: its six cube lines thick, its overlays in
@@ -169,7 +169,7 @@ class Form2 : public plat::Form {
   std::array<plat::Colour, kScreenCubes + 1> homecolors_{};
   // The controls the shared rules touch, filled in build().
   rules::BoardControls shared_;
-  std::unique_ptr<Form2Port> port_;
+  std::unique_ptr<Port> port_;
 
   // The controls, filled in again by every build().
   struct Controls {

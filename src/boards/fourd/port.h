@@ -19,9 +19,9 @@ namespace game::fourd {
 
 class Form2;
 
-class Form2Port : public rules::Board {
+class Port : public rules::Board {
  public:
-  explicit Form2Port(Form2& window);
+  explicit Port(Form2& window);
 
   // The board keeps no moves list: its lines have no names to list.
   rules::LineNames lineNames(int) const override { return {}; }
@@ -29,7 +29,7 @@ class Form2Port : public rules::Board {
   void showTotals() override;
   void engineStarts() override;
   void flashCompleted(int box) override;
-  bool gameOver(int freeLines) const override;
+  int linesLeft() const override;
   bool computerMayChoose(int line) const override;
   void showComputerLine(int line, bool capture) override;
 

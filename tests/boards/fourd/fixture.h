@@ -10,6 +10,7 @@
 #include "boards/fourd/edge_finder.h"
 #include "boards/fourd/tables.h"
 #include "boards/rules/sides.h"
+#include "support/board_fixture.h"
 #include "support/game_harness.h"
 
 namespace game::fourd::testing {
@@ -54,20 +55,13 @@ inline int zoneOf(int position) {
   return -1;
 }
 
-struct FourDTest : ::testing::Test {
-  game::testing::GameHarness h;
-  Form2* w = nullptr;
-
-  void SetUp() override { w = &h.open<Form2>(Form2::kName); }
-
+struct FourDTest : game::testing::BoardFixture<Form2> {
   // ---- looking
   plat::Line& line(const std::string& name, int index) const { return w->get<plat::Line>(name, index); }
   plat::Line& cube(View v, CubeLine l) const { return w->cubeLine(v, l); }
   plat::Line& pow(int p) const { return line("pow", p); }
   plat::Line& slam(int p) const { return line("slam", p); }
-  plat::Label& label(const std::string& name, int index = -1) const { return w->get<plat::Label>(name, index); }
   plat::CheckBox& box(const std::string& name, int index = -1) const { return w->get<plat::CheckBox>(name, index); }
-  plat::MenuItem& item(const std::string& name, int index = -1) const { return w->menu(name, index); }
   // Every cube line of both views.
   std::vector<plat::Line*> cubeLines() const {
     std::vector<plat::Line*> out;

@@ -1,9 +1,8 @@
 // The steps a board may take over from the shared run: its own start, its
 // own flash, lines the computer may not choose, its own showing of the
-// computer's line; the
-// flash pauses that keep the clock ticking; the clock armed when the engine
-// hands the move back; a board without a moves list; New that keeps the
-// status line.
+// computer's line; the flash pauses that keep the clock ticking; the clock
+// armed when the engine hands the move back; a board without a moves list;
+// New that keeps the status line.
 #include <gtest/gtest.h>
 
 #include "boards/rules/strip_board.h"
