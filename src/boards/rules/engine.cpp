@@ -95,7 +95,7 @@ bool pass(Board& b) {
 void checkwins(Board& b) {
   GameState& g = b.game();
   menulock(b);
-  b.game().fromdot = 0;
+  g.fromdot = 0;
   stopClock(b.controls().clock);
   clearMoveBox(b.controls());
   b.engineStarts();
