@@ -75,10 +75,16 @@ void Container::contentChanged() {
 }
 
 void Container::drawingChanged() {
-  if (Container* o = outer())
+  if (Container* o = outer()) {
     o->contentChanged();
-  else
-    ownerForm().windowChanged();
+  } else {
+    ownerForm().windowDrawn();
+  }
+}
+
+const Container::Layers& Container::composedLayers() {
+  if (layers_.dirty) refreshLayers();
+  return layers_;
 }
 
 void Container::refreshLayers() {
@@ -94,7 +100,7 @@ void Container::refreshLayers() {
     layers_.under.reset(w, h, opaquePixel(resolveColour(backColor_)));
     layers_.over.reset(w, h, 0);
     for (Control* c : children_) {
-      if (!c->visible()) continue;
+      if (!c->drawn()) continue;
       Colour colour = 0;
       PixelImage* target = nullptr;
       if (auto* l = dynamic_cast<Label*>(c); l && !l->transparent()) {
@@ -111,7 +117,19 @@ void Container::refreshLayers() {
           if (target->inside(x, y)) target->set(x, y, opaquePixel(resolveColour(colour)));
     }
   }
+  // Where the upper layer holds anything: a read elsewhere need not look.
+  int l = w, t = h, r = -1, b = -1;
+  for (int y = 0; y < layers_.over.height(); ++y)
+    for (int x = 0; x < layers_.over.width(); ++x)
+      if (layers_.over.at(x, y) != 0) {
+        l = std::min(l, x);
+        r = std::max(r, x);
+        t = std::min(t, y);
+        b = std::max(b, y);
+      }
+  layers_.overBounds = r < 0 ? PixelRect{} : PixelRect{l, t, r - l + 1, b - t + 1};
   layers_.dirty = false;
+  ++layers_.serial;
 }
 
 Colour Container::point(Twips x, Twips y) {
@@ -119,7 +137,8 @@ Colour Container::point(Twips x, Twips y) {
   if (x < 0 || y < 0 || x >= s.width || y >= s.height) return kPointOutside;
   if (layers_.dirty) refreshLayers();
   const int px = x / kTwipsPerPixel, py = y / kTwipsPerPixel;
-  if (layers_.over.inside(px, py)) {
+  const PixelRect& ob = layers_.overBounds;
+  if (px >= ob.x && py >= ob.y && px < ob.x + ob.width && py < ob.y + ob.height && layers_.over.inside(px, py)) {
     const std::uint32_t o = layers_.over.at(px, py);
     if (isOpaque(o)) return colourOfPixel(o);
   }

@@ -55,12 +55,17 @@ class Container {
   // labels and controls included.  Outside the client area: kPointOutside.
   Colour point(Twips x, Twips y);
 
-  // The composed layers behind point(); rebuilt only after a change.
+  // The composed layers behind point(); rebuilt only after a change.  The
+  // window on screen is these layers with the drawing between them.
   struct Layers {
     PixelImage under;  // background, and graphical controls when drawing lies over them
     PixelImage over;   // controls that lie over the drawing
     bool dirty = true;
+    unsigned serial = 0;   // counts the compositions, so that a copy can tell it is stale
+    PixelRect overBounds;  // where over holds anything
   };
+  const Layers& composedLayers();
+  Surface& surface() { return surface_; }
 
   // Internal: bookkeeping that controls and the runtime use.
   void addChild(Control* c);

@@ -24,7 +24,7 @@ bool Control::isGraphical() const {
 bool Control::isWindowed() const { return !isGraphical() && kind_ != ControlKind::Timer; }
 
 bool Control::takesMouse() const {
-  return kind_ != ControlKind::Line && kind_ != ControlKind::Shape && kind_ != ControlKind::Timer;
+  return kind_ != ControlKind::Line && kind_ != ControlKind::Shape && kind_ != ControlKind::Timer && !isFocusHolder();
 }
 
 bool Control::canTakeFocus() const {

@@ -53,9 +53,16 @@ class Control : public EventHandlers {
   // lie above them.
   bool isGraphical() const;
   bool isWindowed() const;
-  // Lines and shapes let the mouse fall through to what lies beneath.
+  // Lines and shapes let the mouse fall through to what lies beneath, and so
+  // does a focus holder.
   bool takesMouse() const;
   bool canTakeFocus() const;
+  // A focus holder takes the focus (an option button is selected by it) but
+  // is never drawn, on any screen size, and covers nothing.
+  virtual bool isFocusHolder() const { return false; }
+  // Drawn where it lies: visible and not a focus holder.  (Its containers
+  // and their clipping decide whether any of it shows.)
+  bool drawn() const { return visible_ && !isFocusHolder(); }
 
   Twips left() const { return rect_.left; }
   Twips top() const { return rect_.top; }

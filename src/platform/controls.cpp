@@ -263,12 +263,14 @@ void ListBox::removeItem(int index) {
     throw std::out_of_range("list index " + std::to_string(index) + " of " + fullName());
   items_.erase(items_.begin() + index);
   if (listIndex_ >= listCount()) listIndex_ = -1;
+  topIndex_ = std::min(topIndex_, maxTopIndex());
   changed();
 }
 void ListBox::clear() {
   items_.clear();
   listIndex_ = -1;
   topIndex_ = 0;
+  thumbGrab_ = -1;
   changed();
 }
 const std::string& ListBox::list(int index) const {
@@ -280,12 +282,67 @@ void ListBox::setListIndex(int i) {
   if (i < -1 || i >= listCount()) throw std::out_of_range("list index " + std::to_string(i) + " of " + fullName());
   if (i == listIndex_) return;
   listIndex_ = i;
+  // The selected row scrolls into view.
+  if (i >= 0 && i < topIndex_) topIndex_ = i;
+  if (i >= 0 && i >= topIndex_ + visibleRows()) topIndex_ = std::min(maxTopIndex(), i - visibleRows() + 1);
   changed();
   if (onClick) onClick();
 }
 void ListBox::setTopIndex(int i) {
-  topIndex_ = std::clamp(i, 0, std::max(0, listCount() - 1));
+  i = std::clamp(i, 0, maxTopIndex());
+  if (i == topIndex_) return;
+  topIndex_ = i;
   changed();
+}
+int ListBox::widthPx() const { return toPixels(left() + width()) - toPixels(left()); }
+int ListBox::heightPx() const { return toPixels(top() + height()) - toPixels(top()); }
+int ListBox::rowHeightPx() const {
+  if (Renderer* r = form().runtime().renderer()) return std::max(1, toPixels(r->textSize(p_.font, "Ag", 0).height));
+  return 13;
+}
+int ListBox::visibleRows() const { return std::max(1, (heightPx() - 2 * kFramePx) / rowHeightPx()); }
+
+ListBox::ScrollBar ListBox::scrollBar() const {
+  ScrollBar b;
+  const int rows = visibleRows();
+  if (listCount() <= rows) return b;
+  b.shown = true;
+  b.width = std::min(kScrollBarPx, std::max(0, widthPx() - 2 * kFramePx));
+  b.left = widthPx() - kFramePx - b.width;
+  b.top = kFramePx;
+  b.height = std::max(0, heightPx() - 2 * kFramePx);
+  b.arrow = std::min(kScrollBarPx, b.height / 2);
+  const int track = b.height - 2 * b.arrow;
+  b.thumbHeight = std::min(track, std::max(8, track * rows / listCount()));
+  const int span = track - b.thumbHeight;
+  b.thumbTop = b.arrow + (maxTopIndex() > 0 ? span * topIndex_ / maxTopIndex() : 0);
+  return b;
+}
+
+bool ListBox::pressScrollBar(int xPx, int yPx) {
+  const ScrollBar b = scrollBar();
+  if (!b.shown || xPx < b.left || xPx >= b.left + b.width || yPx < b.top || yPx >= b.top + b.height) return false;
+  const int y = yPx - b.top;
+  if (y < b.arrow)
+    scrollBy(-1);
+  else if (y >= b.height - b.arrow)
+    scrollBy(1);
+  else if (y < b.thumbTop)
+    scrollBy(-visibleRows());
+  else if (y >= b.thumbTop + b.thumbHeight)
+    scrollBy(visibleRows());
+  else
+    thumbGrab_ = y - b.thumbTop;
+  return true;
+}
+
+void ListBox::dragScrollBar(int yPx) {
+  if (thumbGrab_ < 0) return;
+  const ScrollBar b = scrollBar();
+  const int span = b.height - 2 * b.arrow - b.thumbHeight;
+  if (!b.shown || span <= 0) return;
+  const int thumbTop = std::clamp(yPx - b.top - thumbGrab_ - b.arrow, 0, span);
+  setTopIndex((thumbTop * maxTopIndex() + span / 2) / span);
 }
 void ListBox::setBackColor(Colour c) {
   p_.backColor = c;

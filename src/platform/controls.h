@@ -1,5 +1,6 @@
 #pragma once
 // Every kind of control a window's design uses.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -228,8 +229,14 @@ class OptionButton : public Control {
     Colour backColor = kSysButtonFace;
     bool visible = true;
     bool enabled = true;
+    // Only holds the keyboard focus (and with it the group's selection):
+    // it keeps its place but is never drawn and takes no click, so that
+    // nobody sees it on any screen.
+    bool focusHolder = false;
   };
   OptionButton(Form& f, Container* parent, Name name, Props p);
+
+  bool isFocusHolder() const override { return p_.focusHolder; }
 
   const std::string& caption() const { return p_.caption; }
   void setCaption(std::string c);
@@ -281,11 +288,43 @@ class ListBox : public Control {
   // whole multiples of this many twips from the item's left edge.
   Twips tabStop() const;
 
+  // Rows: their height in pixels, how many whole rows the list shows, and
+  // the highest top index (the last row then shows at the bottom).
+  static constexpr int kFramePx = 2;
+  int rowHeightPx() const;
+  int visibleRows() const;
+  int maxTopIndex() const { return std::max(0, listCount() - visibleRows()); }
+  // Moves the view by whole rows (a wheel, an arrow of the scroll bar).
+  void scrollBy(int rows) { setTopIndex(topIndex_ + rows); }
+
+  // The vertical scroll bar that a list with more items than rows shows
+  // inside its frame: its arrows move one row, the track beside the thumb
+  // a page, and the thumb follows the pointer.  In pixels from the list's
+  // own top left.
+  struct ScrollBar {
+    bool shown = false;
+    int left = 0, top = 0, width = 0, height = 0;
+    int arrow = 0;                      // height of each arrow button
+    int thumbTop = 0, thumbHeight = 0;  // from the bar's top
+  };
+  static constexpr int kScrollBarPx = 16;
+  ScrollBar scrollBar() const;
+  // The mouse on the scroll bar: press answers whether the point lies on it
+  // (and scrolls, or takes the thumb); drag moves a taken thumb; release lets
+  // it go.
+  bool pressScrollBar(int xPx, int yPx);
+  void dragScrollBar(int yPx);
+  void releaseScrollBar() { thumbGrab_ = -1; }
+  bool draggingThumb() const { return thumbGrab_ >= 0; }
+
  private:
+  int widthPx() const;
+  int heightPx() const;
   Props p_;
   std::vector<std::string> items_;
   int listIndex_ = -1;
   int topIndex_ = 0;
+  int thumbGrab_ = -1;  // where the pointer took the thumb, from the thumb's top
 };
 
 class TextBox : public Control {
@@ -399,7 +438,6 @@ class Timer : public Control {
   // Runtime bookkeeping.
   long long nextDue = 0;
   bool missed = false;
-  long long serial = 0;
   void restart();
   void detach();
 

@@ -239,4 +239,8 @@ void Form::windowChanged() {
   if (loaded_) runtime_.host().formChanged(*this);
 }
 
+void Form::windowDrawn() {
+  if (loaded_) runtime_.host().formDrawn(*this);
+}
+
 }  // namespace plat

@@ -150,6 +150,8 @@ class Form : public Container, public EventHandlers {
   void controlChanged(Control& c);
   void menusChanged();
   void windowChanged();
+  // Only the window's own drawing changed (see Surface::takeDamage).
+  void windowDrawn();
   void forgetFocus(Control* c);
   // The player moved the window on screen: its place changes, nothing else.
   void placedByPlayer(Twips left, Twips top) {

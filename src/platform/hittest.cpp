@@ -13,7 +13,7 @@ Hit hitIn(Container& c, Point p) {
   // Windowed controls first, top of the stacking order first.
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     Control* k = *it;
-    if (!k->isWindowed() || !k->visible() || !k->rect().contains(p)) continue;
+    if (!k->isWindowed() || !k->drawn() || !k->rect().contains(p)) continue;
     if (!k->enabled()) return Hit{nullptr, nullptr, {}, true};
     if (auto* inner = dynamic_cast<Container*>(k)) {
       const Point o = inner->clientOrigin();

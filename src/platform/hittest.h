@@ -16,8 +16,8 @@ struct Hit {
 };
 
 // Windowed controls lie above graphical ones; within each, the higher in the
-// stacking order wins.  Hidden controls, lines and shapes take nothing, and a
-// container's children are clipped to its client area.
+// stacking order wins.  Hidden controls, focus holders, lines and shapes take
+// nothing, and a container's children are clipped to its client area.
 Hit hitTest(Form& form, Point clientPoint);
 
 // The place of a control's top left in its form's client twips.

@@ -52,6 +52,8 @@ class Host {
   virtual void formShown(Form&) {}
   virtual void formHidden(Form&) {}
   virtual void formChanged(Form&) {}
+  // Only what the window draws on itself changed: its surface's damage says where.
+  virtual void formDrawn(Form& f) { formChanged(f); }
   virtual void formMoved(Form&) {}
   virtual void menusChanged(Form&) {}
   virtual void focusChanged(Form&) {}

@@ -23,6 +23,7 @@ struct InputEvent {
     Activate,  // the player turned to this window
     Paint,     // the window was exposed
     Resize,    // the player resized the window (outer size in size)
+    Wheel,     // the mouse wheel at a point: index notches, positive towards the player
   };
   Type type = Type::MouseMove;
   Form* form = nullptr;
@@ -38,6 +39,16 @@ struct InputEvent {
   int index = -1;
   Size size;
 };
+
+// The key that types a character on the classic keyboard, and the shift it
+// needs: a letter is its upper-case key ("x" is key 88, never F9), a digit
+// its own, punctuation its key of the US layout (";" 186 ... "'" 222, "(" is
+// 9 with shift).  Key 0 for a character that no key types.
+struct KeyStroke {
+  int key = 0;
+  int shift = 0;
+};
+KeyStroke keyOfCharacter(char c);
 
 // An input event for a window as it is loaded now, or for one load of it.
 InputEvent inputFor(Form& f, InputEvent::Type type);

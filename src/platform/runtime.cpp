@@ -65,6 +65,7 @@ void Runtime::formUnloaded(Form& f) {
     captureForm_ = nullptr;
     captured_ = nullptr;
     capturedContainer_ = nullptr;
+    scrollBarPressed_ = false;
   }
 }
 
@@ -118,7 +119,7 @@ void Runtime::invoke(const std::function<void()>& action) {
 void Runtime::afterOutermost() {
   graveyard_.clear();
   menuGraveyard_.clear();
-  if (loadedForms().empty()) {
+  if (std::none_of(formOrder_.begin(), formOrder_.end(), [](Form* f) { return f->loaded(); })) {
     ended_ = true;
     queue_.clear();
     host_.programEnded();
@@ -172,6 +173,12 @@ void Runtime::deliver(const InputEvent& e) {
     case T::MouseDown:
     case T::MouseUp:
     case T::MouseMove: deliverMouse(e); break;
+    case T::Wheel: {
+      // A list box under the pointer scrolls three rows a notch.
+      const Hit hit = hitTest(*f, e.at);
+      if (auto* l = dynamic_cast<ListBox*>(hit.control); l && !hit.absorbed) l->scrollBy(3 * e.index);
+      break;
+    }
     case T::Key: routeKey(*f, e.key, e.shift, e.ascii); break;
     case T::Menu:
       if (e.menu) chooseMenu(*e.menu);
@@ -214,6 +221,10 @@ void Runtime::deliverMouse(const InputEvent& e) {
       a.x -= o.x;
       a.y -= o.y;
     }
+    if (auto* l = dynamic_cast<ListBox*>(captured_); l && l->draggingThumb()) {
+      l->dragScrollBar(toPixels(a.y));
+      return;
+    }
     if (EventHandlers* h = handlersOf(captured_, capturedContainer_); h && h->onMouseMove) h->onMouseMove(a);
     return;
   }
@@ -230,7 +241,13 @@ void Runtime::deliverMouse(const InputEvent& e) {
       captureGeneration_ = f.generation();
       captured_ = hit.control;
       capturedContainer_ = hit.container;
+      scrollBarPressed_ = false;
       if (hit.control && hit.control->canTakeFocus()) f.focusControl(*hit.control, false);
+      // The scroll bar of a list box scrolls it; the list's own handlers do not run.
+      if (auto* l = dynamic_cast<ListBox*>(hit.control); l && e.button == kLeftButton) {
+        scrollBarPressed_ = l->pressScrollBar(toPixels(a.x), toPixels(a.y));
+        if (scrollBarPressed_) break;
+      }
       if (f.loaded() && f.generation() == captureGeneration_ && h && h->onMouseDown) h->onMouseDown(a);
       break;
     case T::MouseUp: {
@@ -240,17 +257,20 @@ void Runtime::deliverMouse(const InputEvent& e) {
       captureForm_ = nullptr;
       captured_ = nullptr;
       capturedContainer_ = nullptr;
+      if (scrollBarPressed_) {
+        scrollBarPressed_ = false;
+        if (auto* l = dynamic_cast<ListBox*>(pressed)) l->releaseScrollBar();
+        return;
+      }
       if (h && h->onMouseUp && hit.control == pressed && hit.container == pressedContainer) h->onMouseUp(a);
       if (!f.loaded() || f.generation() != e.generation) return;
       if (hit.control != pressed || hit.container != pressedContainer) return;
       if (e.button != kLeftButton) return;
       if (pressed) {
         if (auto* l = dynamic_cast<ListBox*>(pressed)) {
-          if (Renderer* r = renderer()) {
-            const Twips line = r->textSize(l->font(), "Ag", 0).height;
-            const int row = line > 0 ? l->topIndex() + hit.local.y / line : -1;
-            if (row >= 0 && row < l->listCount()) l->setListIndex(row);
-          }
+          const int y = toPixels(hit.local.y) - ListBox::kFramePx;
+          const int row = y >= 0 ? l->topIndex() + y / l->rowHeightPx() : -1;
+          if (row >= 0 && row < l->listCount()) l->setListIndex(row);
           return;
         }
         pressControl(*pressed);
@@ -335,7 +355,6 @@ bool Runtime::chooseMenu(MenuItem& item) {
 // ---------------------------------------------------------------- time
 
 void Runtime::attachTimer(Timer* t) {
-  t->serial = ++timerSerial_;
   timers_.push_back(t);
 }
 
@@ -382,14 +401,19 @@ std::optional<long long> Runtime::nextTimerDue() const {
 void Runtime::fireDueTimers() {
   if (ended_ || hold_ > 0) return;
   if (depth_ > 0 && tickingWaits_ == 0) return;
-  std::vector<long long> fired;
+  // Every tick due by now, in time order.  A timer that fell behind (the
+  // host woke late, or at the display's pace for a timer faster than a
+  // frame) catches up on the ticks of the last kCatchUpMs, no further back;
+  // after a hold only the one late tick comes.
+  const long long t = now();
   for (;;) {
     if (ended_ || hold_ > 0) return;
-    const long long t = now();
     Timer* best = nullptr;
     long long bestDue = 0;
     for (Timer* tm : timers_) {
-      if (!tm->running() || std::find(fired.begin(), fired.end(), tm->serial) != fired.end()) continue;
+      if (!tm->running()) continue;
+      if (!tm->missed)
+        while (tm->nextDue + kCatchUpMs < t) tm->nextDue += tm->interval();
       const long long due = tm->missed ? t : tm->nextDue;
       if (due > t) continue;
       if (!best || due < bestDue) {
@@ -398,15 +422,10 @@ void Runtime::fireDueTimers() {
       }
     }
     if (!best) return;
-    fired.push_back(best->serial);
-    if (best->missed) {
-      // The one late tick of a hold; the timer keeps its phase.
-      best->missed = false;
-    } else {
+    if (best->missed)
+      best->missed = false;  // the one late tick of a hold; the timer keeps its phase
+    else
       best->nextDue += best->interval();
-      // Ticks that fell due meanwhile are not made up.
-      while (best->nextDue <= t) best->nextDue += best->interval();
-    }
     Timer* tick = best;
     invoke([tick] {
       if (tick->onTimer) tick->onTimer();

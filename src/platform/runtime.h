@@ -89,8 +89,10 @@ class Runtime {
   void pause(int ms);
   // The same, but timers keep ticking.
   void pauseTicking(int ms);
-  // Fires the ticks that are due, when nothing holds them.
+  // Fires the ticks that are due, when nothing holds them, catching up on
+  // those of the last kCatchUpMs that a late wake-up left behind.
   void fireDueTimers();
+  static constexpr long long kCatchUpMs = 50;
   std::optional<long long> nextTimerDue() const;
   bool holding() const { return hold_ > 0; }
 
@@ -156,7 +158,6 @@ class Runtime {
   bool pumping_ = false;
 
   std::vector<Timer*> timers_;
-  long long timerSerial_ = 0;
   std::vector<std::unique_ptr<Control>> graveyard_;
   std::vector<std::unique_ptr<MenuItem>> menuGraveyard_;
 
@@ -165,6 +166,7 @@ class Runtime {
   int captureGeneration_ = 0;
   Control* captured_ = nullptr;
   Container* capturedContainer_ = nullptr;
+  bool scrollBarPressed_ = false;
 };
 
 }  // namespace plat

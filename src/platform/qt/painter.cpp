@@ -265,18 +265,52 @@ void paintCheckable(QPainter& p, Control& c, const std::string& caption, bool on
   p.restore();
 }
 
+void paintArrow(QPainter& p, const QRect& button, bool up) {
+  // A small black triangle in the middle of the button.
+  const int cx = button.left() + button.width() / 2, cy = button.top() + button.height() / 2;
+  p.save();
+  p.setPen(Qt::black);
+  for (int row = 0; row < 4; ++row) {
+    const int y = up ? cy - 2 + row : cy + 1 - row;
+    p.drawLine(cx - row, y, cx + row, y);
+  }
+  p.restore();
+}
+
+// The classic vertical scroll bar: two arrow buttons, a dotted track and a
+// raised thumb.  At is the list's own top left.
+void paintScrollBar(QPainter& p, const ListBox::ScrollBar& bar, QPoint at) {
+  const QRect whole(at.x() + bar.left, at.y() + bar.top, bar.width, bar.height);
+  if (whole.isEmpty()) return;
+  p.fillRect(whole, QBrush(QColor(255, 255, 255)));
+  p.fillRect(whole, QBrush(toQColor(kSysButtonFace), Qt::Dense4Pattern));
+  const QRect up(whole.left(), whole.top(), whole.width(), bar.arrow);
+  const QRect down(whole.left(), whole.bottom() + 1 - bar.arrow, whole.width(), bar.arrow);
+  paintButtonFace(p, up, false, false, kSysButtonFace);
+  paintArrow(p, up, true);
+  paintButtonFace(p, down, false, false, kSysButtonFace);
+  paintArrow(p, down, false);
+  if (bar.thumbHeight > 0)
+    paintButtonFace(p, QRect(whole.left(), whole.top() + bar.thumbTop, whole.width(), bar.thumbHeight), false, false,
+                    kSysButtonFace);
+}
+
 void paintListBox(QPainter& p, ListBox& l) {
   const QRect r = pixelRect(l.rect());
   p.save();
   p.setClipRect(r, Qt::IntersectClip);
   p.fillRect(r, toQColor(l.backColor()));
   sunkenFrame(p, r, 2);
-  const QRect inner = r.adjusted(2, 2, -2, -2);
+  const ListBox::ScrollBar bar = l.scrollBar();
+  QRect inner = r.adjusted(ListBox::kFramePx, ListBox::kFramePx, -ListBox::kFramePx, -ListBox::kFramePx);
+  if (bar.shown) {
+    inner.setRight(r.left() + bar.left - 1);
+    paintScrollBar(p, bar, r.topLeft());
+  }
   p.setClipRect(inner, Qt::IntersectClip);
   const QFont font = toQFont(l.font());
   p.setFont(font);
-  const QFontMetrics fm(font);
-  const int lineHeight = fm.height();
+  const int lineHeight = l.rowHeightPx();
   const qreal tab = l.tabStop() / double(kTwipsPerPixel);
   QTextOption option(Qt::AlignLeft | Qt::AlignTop);
   option.setTabStopDistance(tab);
@@ -303,7 +337,7 @@ void paintTextBox(QPainter& p, TextBox& t) {
   if (t.border()) sunkenFrame(p, r, 2);
   p.setFont(toQFont(t.font()));
   p.setPen(toQColor(t.foreColor()));
-  p.drawText(r.adjusted(4, 2, -2, -2), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(t.text()));
+  p.drawText(textBoxTextRect(r), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(t.text()));
   p.restore();
 }
 
@@ -349,7 +383,7 @@ void paintFrame(QPainter& p, Frame& f) {
   }
   p.restore();
   // The frame's own back colour, border and caption lie beneath its controls.
-  paintInside(p, f, r, false);
+  paintInside(p, f, clientPixelRect(f), false);
 }
 
 void paintPictureBox(QPainter& p, PictureBox& b) {
@@ -360,13 +394,42 @@ void paintPictureBox(QPainter& p, PictureBox& b) {
     sunkenFrame(p, r, 2);
     p.restore();
   }
-  const Point o = b.clientOrigin();
-  const Size s = b.clientSize();
-  const QRect client(toPixels(b.left() + o.x), toPixels(b.top() + o.y), toPixels(s.width), toPixels(s.height));
-  paintInside(p, b, client);
+  paintInside(p, b, clientPixelRect(b));
 }
 
 }  // namespace
+
+QRect textBoxTextRect(const QRect& box) { return box.adjusted(4, 2, -2, -2); }
+
+QRect clientPixelRect(Control& container) {
+  if (auto* b = dynamic_cast<PictureBox*>(&container)) {
+    const Point o = b->clientOrigin();
+    const Size s = b->clientSize();
+    return QRect(toPixels(b->left() + o.x), toPixels(b->top() + o.y), toPixels(s.width), toPixels(s.height));
+  }
+  return pixelRect(container.rect());
+}
+
+QPoint contentOrigin(Container& c) {
+  Control* ctl = c.asControl();
+  if (!ctl || !ctl->parent()) return QPoint(0, 0);
+  return contentOrigin(*ctl->parent()) + clientPixelRect(*ctl).topLeft();
+}
+
+QRect contentClip(Container& c) {
+  Control* ctl = c.asControl();
+  if (!ctl || !ctl->parent()) {
+    const Size s = c.clientSize();
+    return QRect(0, 0, toPixels(s.width), toPixels(s.height));
+  }
+  Container& parent = *ctl->parent();
+  return contentClip(parent) & clientPixelRect(*ctl).translated(contentOrigin(parent));
+}
+
+QRect formPixelRect(const Control& c) {
+  const QRect r = pixelRect(c.rect());
+  return c.parent() ? r.translated(contentOrigin(*c.parent())) : r;
+}
 
 void paintControl(QPainter& p, Control& c) {
   switch (c.kind()) {
@@ -409,12 +472,12 @@ void paintDrawing(QPainter& p, Container& c) {
 
 void paintGraphicalControls(QPainter& p, Container& c) {
   for (Control* k : c.children())
-    if (k->isGraphical() && k->visible()) paintControl(p, *k);
+    if (k->isGraphical() && k->drawn()) paintControl(p, *k);
 }
 
 void paintWindowedControls(QPainter& p, Container& c) {
   for (Control* k : c.children())
-    if (k->isWindowed() && k->visible()) paintControl(p, *k);
+    if (k->isWindowed() && k->drawn()) paintControl(p, *k);
 }
 
 void paintContainer(QPainter& p, Container& c) {

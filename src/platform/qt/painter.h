@@ -35,4 +35,18 @@ QImage renderForm(Form& f);
 // Pixel rectangle of a twip rectangle.
 QRect pixelRect(const Rect& r);
 
+// Where things lie in a window's client pixels, exactly as the painter
+// places them (each container's offset is rounded to pixels on its own).
+// The area a frame or picture box paints its content into, in its parent's pixels.
+QRect clientPixelRect(Control& container);
+// Where a container's content starts, and the area it is clipped to (by
+// itself and every container around it), in its form's client pixels.
+QPoint contentOrigin(Container& c);
+QRect contentClip(Container& c);
+// A control's rectangle in its form's client pixels.
+QRect formPixelRect(const Control& c);
+
+// Where a text box shows its text, within the box's own pixel rectangle.
+QRect textBoxTextRect(const QRect& box);
+
 }  // namespace plat::qt

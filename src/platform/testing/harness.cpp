@@ -204,16 +204,19 @@ void Harness::type(TextBox& box, const std::string& text) {
   if (f.focused() != &box) runtime_->invoke([&] { f.setFocus(box); });
   for (char ch : text) {
     if (!f.loaded() || !box.shownOnForm()) return;
+    // The key that types the character, as the keyboard sends it: "x" is
+    // the X key, not F9.
+    const KeyStroke stroke = keyOfCharacter(ch);
     InputEvent k = inputFor(f, InputEvent::Type::Key);
-    k.key = static_cast<unsigned char>(ch);
-    k.ascii = static_cast<unsigned char>(ch);
+    k.key = stroke.key;
+    k.shift = stroke.shift;
+    k.ascii = static_cast<unsigned char>(ch) < 128 ? static_cast<unsigned char>(ch) : 0;
     if (ch == '\n' || ch == '\r') {
-      k.key = kKeyReturn;
       k.ascii = kKeyReturn;
       post(k);
       continue;
     }
-    post(k);
+    if (k.key != 0) post(k);
     if (!f.loaded() || f.generation() != k.generation) return;
     InputEvent t = inputFor(f, InputEvent::Type::Text);
     t.control = &box;
@@ -239,6 +242,15 @@ void Harness::pickItem(ListBox& box, int index) {
   InputEvent e = inputFor(f, InputEvent::Type::ListPick);
   e.control = &box;
   e.index = index;
+  post(e);
+}
+
+void Harness::wheel(Control& c, int notches) {
+  Form& f = c.form();
+  requireLoaded(f, "mouse wheel");
+  InputEvent e = inputFor(f, InputEvent::Type::Wheel);
+  e.at = centreOf(c);
+  e.index = notches;
   post(e);
 }
 

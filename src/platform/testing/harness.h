@@ -109,9 +109,13 @@ class Harness : public Host {
   // hidden, or a menu above it is.
   bool menu(Form& f, const std::string& name, int index = -1);
   void key(Form& f, int key, int shift = 0);
+  // Types into a text box key by key, as the keyboard would: each character
+  // is its key (see keyOfCharacter), then the text it adds.
   void type(TextBox& box, const std::string& text);
   void paste(TextBox& box);
   void pickItem(ListBox& box, int index);
+  // Turns the mouse wheel over a control: notches towards the player scroll down.
+  void wheel(Control& c, int notches);
   void closeBox(Form& f);
   // Where a control's centre lies in its form's client twips.
   static Point centreOf(const Control& c);
