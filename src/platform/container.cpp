@@ -77,7 +77,8 @@ void Container::contentChanged() {
 void Container::drawingChanged() {
   if (Container* o = outer()) {
     o->contentChanged();
-  } else {
+  } else if (!surface_.damageReported()) {
+    surface_.setDamageReported();
     ownerForm().windowDrawn();
   }
 }

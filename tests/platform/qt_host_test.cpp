@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "support/scripted_form.h"
 
@@ -110,6 +111,51 @@ TEST_F(QtHostTest, TypingInATextBoxReachesTheModel) {
   QTest::keyClicks(edit, "fl3ml3");
   settle();
   EXPECT_EQ(form->get<TextBox>("Text1").text(), "fl3ml3");
+}
+
+TEST_F(QtHostTest, EveryPrintableCharacterTypedIntoTheEditIsTheTextAndNoShortcut) {
+  auto* edit = canvas()->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  edit->setFocus();
+  QString all;
+  for (char c = ' '; c <= '~'; ++c) all += QChar(c);
+  // "t", "p", "q" and "x" among them are not F5, F1, F2 and F9.
+  QTest::keyClicks(edit, all);
+  settle();
+  EXPECT_EQ(form->get<TextBox>("Text1").text(), all.toStdString());
+  EXPECT_TRUE(log.empty());
+  // An F key in the edit reaches the menu once.
+  QTest::keyClick(edit, Qt::Key_F5);
+  settle();
+  EXPECT_EQ(log, std::vector<std::string>{"new"});
+}
+
+TEST_F(QtHostTest, ATextBoxShowsOnlyWhereNoContainerClipsItAndNothingLiesOverIt) {
+  // A panel stacked above the right half of the text box, and a second text
+  // box half outside the panel that holds it.
+  auto& text = form->get<TextBox>("Text1");  // 150, 3000; 1500 x 300
+  host->runtime().invoke([&] {
+    form->add<PictureBox>("Panel", {.rect = {900, 2700, 3000, 1200}, .border = false});
+    auto& holder = form->add<PictureBox>("Holder", {.rect = {4200, 1500, 1200, 1200}, .border = false});
+    form->add<TextBox>(holder, "Inner", {.rect = {600, 0, 1500, 300}});
+  });
+  settle();
+  const QRegion covered = qt::FormWindow::visibleRegionOf(text);
+  EXPECT_EQ(covered, QRegion(QRect(10, 200, 50, 20)));  // pixels 10..59: the panel begins at 60
+  const QRegion clipped = qt::FormWindow::visibleRegionOf(form->get<TextBox>("Inner"));
+  EXPECT_EQ(clipped, QRegion(QRect(320, 100, 40, 20)));  // the holder ends at pixel 360
+  // The real edit is masked to exactly that, and hidden with its container.
+  QLineEdit* edit = nullptr;
+  for (auto* e : canvas()->findChildren<QLineEdit*>())
+    if (e->geometry().topLeft() == QPoint(10, 200)) edit = e;
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->mask(), QRegion(QRect(0, 0, 50, 20)));
+  host->runtime().invoke([&] { form->control("Panel").setVisible(false); });
+  settle();
+  EXPECT_TRUE(edit->mask().isEmpty());  // whole again
+  host->runtime().invoke([&] { form->control("Holder").setVisible(false); });
+  settle();
+  EXPECT_TRUE(qt::FormWindow::visibleRegionOf(form->get<TextBox>("Inner")).isEmpty());
 }
 
 TEST_F(QtHostTest, EnterAnswersAQuestionWithItsDefaultButton) {

@@ -1,17 +1,17 @@
 #include "platform/qt/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QShowEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
-#include <QTextOption>
-#include <QApplication>
+#include <QShowEvent>
+#include <QWheelEvent>
+#include <algorithm>
+#include <optional>
 
 #include "platform/hittest.h"
 #include "platform/qt/painter.h"
@@ -45,6 +45,12 @@ int buttonOf(Qt::MouseButton b) {
   }
 }
 
+// The character a key event types, when it is a plain ASCII one.
+int asciiOf(const QKeyEvent& e) {
+  const QString text = e.text();
+  return text.size() == 1 && text.at(0).unicode() < 128 ? text.at(0).unicode() : 0;
+}
+
 // The runtime's code for a Qt key, or 0 for keys the game never sees.
 int keyCodeOf(const QKeyEvent& e) {
   const int k = e.key();
@@ -55,7 +61,8 @@ int keyCodeOf(const QKeyEvent& e) {
     case Qt::Key_Escape: return kKeyEscape;
     case Qt::Key_Space: return kKeySpace;
     case Qt::Key_Backspace: return kKeyBack;
-    case Qt::Key_Tab: return kKeyTab;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kKeyTab;
     case Qt::Key_Left: return kKeyLeft;
     case Qt::Key_Right: return kKeyRight;
     case Qt::Key_Up: return kKeyUp;
@@ -65,32 +72,45 @@ int keyCodeOf(const QKeyEvent& e) {
   }
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
   if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
+  // Punctuation: the key that types its character, as the runtime names keys.
+  if (const int a = asciiOf(e)) return keyOfCharacter(static_cast<char>(a)).key;
   return 0;
 }
 
-// List box rows with the text moved on to the list's tab stops.
-class TabStopDelegate : public QStyledItemDelegate {
- public:
-  TabStopDelegate(QObject* parent, qreal tab) : QStyledItemDelegate(parent), tab_(tab) {}
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    p->save();
-    const bool selected = option.state & QStyle::State_Selected;
-    if (selected) p->fillRect(option.rect, QColor(0, 0, 128));
-    p->setPen(selected ? QColor(Qt::white) : option.palette.color(QPalette::Text));
-    p->setFont(option.font);
-    QTextOption to(Qt::AlignLeft | Qt::AlignVCenter);
-    to.setTabStopDistance(tab_);
-    to.setWrapMode(QTextOption::NoWrap);
-    p->drawText(QRectF(option.rect).adjusted(1, 0, 0, 0), index.data().toString(), to);
-    p->restore();
-  }
+// Hands a key to the runtime; false when it is none the game sees.
+bool postKey(QtHost& host, Form& form, const QKeyEvent& e) {
+  const int code = keyCodeOf(e);
+  const int ascii = asciiOf(e);
+  if (code == 0 && ascii == 0) return false;
+  InputEvent in = inputFor(form, InputEvent::Type::Key);
+  in.key = code;
+  in.ascii = ascii;
+  in.shift = shiftOf(e.modifiers());
+  host.postFromQt(in);
+  return true;
+}
 
- private:
-  qreal tab_;
-};
+// Hands the mouse to the runtime, at a point of the canvas in pixels.
+void postMouse(QtHost& host, Form& form, InputEvent::Type type, QPointF at, int button, Qt::KeyboardModifiers m) {
+  InputEvent in = inputFor(form, type);
+  in.at = {static_cast<Twips>(at.x() * kTwipsPerPixel), static_cast<Twips>(at.y() * kTwipsPerPixel)};
+  in.button = button;
+  in.shift = shiftOf(m);
+  host.postFromQt(in);
+}
+
+// A view of a raster as a Qt image, without copying it.
+QImage viewOf(const PixelImage& img, QImage::Format format) {
+  if (img.empty()) return {};
+  return QImage(reinterpret_cast<const uchar*>(img.data()), img.width(), img.height(), img.width() * 4, format);
+}
 
 }  // namespace
 
+// The window's client area: the form as the runtime composes it.  It keeps
+// the composed picture (the layers behind the pixel reads with the drawing
+// between them): a change of the controls composes it again, a change of the
+// drawing only its damaged pixels.
 class Canvas : public QWidget {
  public:
   Canvas(QtHost& host, Form& form, QWidget* parent) : QWidget(parent), host_(host), form_(form) {
@@ -99,27 +119,83 @@ class Canvas : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
+  // Everything is painted again at the next paint.
+  void markStale() { stale_ = true; }
+  // The drawing changed within these rectangles: the pixels that differ
+  // from what the screen shows (a star's old and new place; a stroke drawn
+  // and erased again between two frames is no change) are composed now, and
+  // they are what to paint.  Nothing when the whole window must be.
+  std::optional<QRegion> composeDamage(const Damage& damage) {
+    if (damage.all || stale_ || !form_.loaded()) return std::nullopt;
+    const Container::Layers& layers = form_.composedLayers();
+    const PixelImage& drawing = form_.surface().image();
+    if (layers.serial != serial_ || screen_.size() != QSize(layers.under.width(), layers.under.height()) ||
+        shown_.width() != drawing.width() || shown_.height() != drawing.height())
+      return std::nullopt;
+    // The changed pixels mark the tiles of a coarse grid, which become the
+    // region to paint.
+    const int across = (screen_.width() + kTile - 1) / kTile;
+    const QRect bounds = screen_.rect() & QRect(0, 0, drawing.width(), drawing.height());
+    std::vector<int> tiles;
+    for (const PixelRect& d : damage.rects) {
+      const QRect r = QRect(d.x, d.y, d.width, d.height) & bounds;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+          if (drawing.at(x, y) == shown_.at(x, y)) continue;
+          shown_.set(x, y, drawing.at(x, y));
+          composePixel(layers, x, y);
+          tiles.push_back((y / kTile) * across + x / kTile);
+        }
+    }
+    std::sort(tiles.begin(), tiles.end());
+    tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+    // Sorted by row, then column, with neighbours in a row joined: the form
+    // that QRegion takes as it is.
+    std::vector<QRect> rects;
+    for (std::size_t i = 0; i < tiles.size();) {
+      std::size_t j = i + 1;
+      while (j < tiles.size() && tiles[j] == tiles[j - 1] + 1 && tiles[j] % across != 0) ++j;
+      const int row = tiles[i] / across, col = tiles[i] % across;
+      rects.push_back(QRect(col * kTile, row * kTile, static_cast<int>(j - i) * kTile, kTile) & screen_.rect());
+      i = j;
+    }
+    QRegion region;
+    if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
+    return region;
+  }
+
  protected:
-  void paintEvent(QPaintEvent*) override {
-    if (!form_.loaded()) return;
+  void paintEvent(QPaintEvent* e) override {
     QPainter p(this);
-    paintContainer(p, form_);
+    if (!form_.loaded()) {
+      p.fillRect(e->rect(), toQColor(form_.backColor()));
+      return;
+    }
+    const Container::Layers& layers = form_.composedLayers();
+    if (stale_ || layers.serial != serial_ || screen_.size() != QSize(layers.under.width(), layers.under.height()))
+      composeAll(layers);
+    for (const QRect& r : e->region()) {
+      const QRect inside = r & screen_.rect();
+      if (inside != r) p.fillRect(r, toQColor(form_.backColor()));
+      if (!inside.isEmpty()) p.drawImage(inside.topLeft(), screen_, inside);
+    }
   }
   void mousePressEvent(QMouseEvent* e) override { mouse(InputEvent::Type::MouseDown, e, buttonOf(e->button())); }
   void mouseReleaseEvent(QMouseEvent* e) override { mouse(InputEvent::Type::MouseUp, e, buttonOf(e->button())); }
   void mouseMoveEvent(QMouseEvent* e) override { mouse(InputEvent::Type::MouseMove, e, buttonsOf(e->buttons())); }
-  void keyPressEvent(QKeyEvent* e) override {
-    const int code = keyCodeOf(*e);
-    const QString text = e->text();
-    int ascii = 0;
-    if (text.size() == 1 && text.at(0).unicode() < 128) ascii = text.at(0).unicode();
-    if (code == 0 && ascii == 0) return;
-    InputEvent in = inputFor(form_, form_.generation(), InputEvent::Type::Key);
-    in.key = code != 0 ? code : ascii;
-    in.ascii = ascii;
-    in.shift = shiftOf(e->modifiers());
+  void wheelEvent(QWheelEvent* e) override {
+    // Whole notches of 120; a touchpad's small steps add up.
+    wheelRest_ -= e->angleDelta().y();
+    const int notches = wheelRest_ / 120;
+    wheelRest_ -= notches * 120;
+    if (notches == 0) return;
+    InputEvent in = inputFor(form_, InputEvent::Type::Wheel);
+    const QPointF at = e->position();
+    in.at = {static_cast<Twips>(at.x() * kTwipsPerPixel), static_cast<Twips>(at.y() * kTwipsPerPixel)};
+    in.index = notches;
     host_.postFromQt(in);
   }
+  void keyPressEvent(QKeyEvent* e) override { postKey(host_, form_, *e); }
   bool event(QEvent* e) override {
     // Tab and F keys reach the game rather than moving Qt's focus.
     if (e->type() == QEvent::KeyPress) {
@@ -134,19 +210,154 @@ class Canvas : public QWidget {
 
  private:
   void mouse(InputEvent::Type type, QMouseEvent* e, int button) {
-    InputEvent in;
-    in.type = type;
-    in.form = &form_;
-    in.generation = form_.generation();
-    const QPointF pos = e->position();
-    in.at = {static_cast<Twips>(pos.x() * kTwipsPerPixel), static_cast<Twips>(pos.y() * kTwipsPerPixel)};
-    in.button = button;
-    in.shift = shiftOf(e->modifiers());
-    host_.postFromQt(in);
+    postMouse(host_, form_, type, e->position(), button, e->modifiers());
+  }
+
+  void composeAll(const Container::Layers& layers) {
+    stale_ = false;
+    serial_ = layers.serial;
+    screen_ = QImage(layers.under.width(), layers.under.height(), QImage::Format_RGB32);
+    if (screen_.isNull()) return;
+    shown_ = form_.surface().image();
+    QPainter p(&screen_);
+    p.drawImage(QPoint(0, 0), viewOf(layers.under, QImage::Format_RGB32));
+    // The drawing holds opaque pixels or nothing (0), as premultiplied pixels do.
+    if (form_.surface().hasDrawing())
+      p.drawImage(QPoint(0, 0), viewOf(form_.surface().image(), QImage::Format_ARGB32_Premultiplied));
+    p.drawImage(QPoint(0, 0), viewOf(layers.over, QImage::Format_ARGB32));
+  }
+  // The same composition for one pixel, without a painter.
+  void composePixel(const Container::Layers& layers, int x, int y) {
+    std::uint32_t px = layers.under.at(x, y);
+    if (isOpaque(shown_.at(x, y))) px = shown_.at(x, y);
+    if (layers.over.inside(x, y)) px = blendOver(layers.over.at(x, y), px);
+    reinterpret_cast<std::uint32_t*>(screen_.scanLine(y))[x] = 0xFF000000u | px;
+  }
+  static std::uint32_t blendOver(std::uint32_t top, std::uint32_t base) {
+    const std::uint32_t a = top >> 24;
+    if (a == 0xFF) return top;
+    if (a == 0) return base;
+    auto mix = [a](std::uint32_t t, std::uint32_t b) { return (t * a + b * (255 - a) + 127) / 255; };
+    const std::uint32_t r = mix((top >> 16) & 0xFF, (base >> 16) & 0xFF);
+    const std::uint32_t g = mix((top >> 8) & 0xFF, (base >> 8) & 0xFF);
+    const std::uint32_t b = mix(top & 0xFF, base & 0xFF);
+    return r << 16 | g << 8 | b;
   }
 
   QtHost& host_;
   Form& form_;
+  int wheelRest_ = 0;
+  static constexpr int kTile = 8;
+  QImage screen_;      // the composed window
+  PixelImage shown_;   // the drawing as screen_ shows it
+  unsigned serial_ = 0;
+  bool stale_ = true;
+};
+
+// The real widget of a text box, for typing, the cursor and the selection.
+// It paints only those: the canvas beneath shows the box as the runtime
+// composes it.  Keys and the mouse go to the runtime first, as on the canvas.
+class TextBoxEdit : public QLineEdit {
+ public:
+  TextBoxEdit(QtHost& host, Form& form, TextBox& box, QWidget* canvas)
+      : QLineEdit(canvas), host_(host), form_(form), box_(box) {
+    setFrame(false);
+    // The text starts where the painter puts it: four pixels in.
+    setTextMargins(2, 0, 2, 0);
+    setAutoFillBackground(false);
+    setMouseTracking(true);
+    const int gen = form.generation();
+    QObject::connect(this, &QLineEdit::textEdited, [this, gen](const QString& text) {
+      InputEvent in = inputFor(form_, gen, InputEvent::Type::Text);
+      in.control = &box_;
+      in.text = text.toStdString();
+      host_.postFromQt(in);
+    });
+    QObject::connect(this, &QLineEdit::cursorPositionChanged, [this] { restartBlink(); });
+    QObject::connect(this, &QLineEdit::selectionChanged, [this] { update(); });
+    blink_.setInterval(std::max(100, QApplication::cursorFlashTime() / 2));
+    QObject::connect(&blink_, &QTimer::timeout, [this] {
+      blinkOn_ = !blinkOn_;
+      update();
+    });
+  }
+
+  TextBox& box() { return box_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!hasFocus()) return;
+    QPainter p(this);
+    const QFont f = font();
+    const QFontMetrics fm(f);
+    const QRect area = textBoxTextRect(rect());
+    const QString t = text();
+    const int top = area.top() + (area.height() - fm.height()) / 2;
+    auto xAt = [&](int pos) { return area.left() + fm.horizontalAdvance(t.left(pos)); };
+    p.setClipRect(area);
+    if (hasSelectedText()) {
+      const int from = selectionStart(), to = selectionEnd();
+      const QRect sel(xAt(from), top, xAt(to) - xAt(from), fm.height());
+      p.fillRect(sel, QColor(0, 0, 128));
+      p.setFont(f);
+      p.setPen(Qt::white);
+      p.drawText(sel, Qt::AlignLeft | Qt::AlignVCenter, t.mid(from, to - from));
+    }
+    if (blinkOn_) p.fillRect(QRect(xAt(cursorPosition()), top, 1, fm.height()), toQColor(box_.foreColor()));
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    postKey(host_, form_, *e);
+    // Enter is the runtime's (the default button); the rest also edits.
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) QLineEdit::keyPressEvent(e);
+    e->accept();
+  }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+        postKey(host_, form_, *k);
+        return true;
+      }
+    }
+    return QLineEdit::event(e);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    forward(InputEvent::Type::MouseDown, e, buttonOf(e->button()));
+    QLineEdit::mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    forward(InputEvent::Type::MouseUp, e, buttonOf(e->button()));
+    QLineEdit::mouseReleaseEvent(e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    forward(InputEvent::Type::MouseMove, e, buttonsOf(e->buttons()));
+    QLineEdit::mouseMoveEvent(e);
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QLineEdit::focusInEvent(e);
+    restartBlink();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QLineEdit::focusOutEvent(e);
+    blink_.stop();
+    update();
+  }
+
+ private:
+  void forward(InputEvent::Type type, QMouseEvent* e, int button) {
+    postMouse(host_, form_, type, mapToParent(e->position()), button, e->modifiers());
+  }
+  void restartBlink() {
+    blinkOn_ = true;
+    if (hasFocus() && QApplication::cursorFlashTime() > 0) blink_.start();
+    update();
+  }
+
+  QtHost& host_;
+  Form& form_;
+  TextBox& box_;
+  QTimer blink_;
+  bool blinkOn_ = true;
 };
 
 FormWindow::FormWindow(QtHost& host, Form& form) : QWidget(nullptr), host_(host), form_(form) {
@@ -154,14 +365,13 @@ FormWindow::FormWindow(QtHost& host, Form& form) : QWidget(nullptr), host_(host)
   menuBar_->setNativeMenuBar(false);
   canvas_ = new Canvas(host, form, this);
   setAttribute(Qt::WA_DeleteOnClose, false);
-  paintTimer_.setSingleShot(true);
-  QObject::connect(&paintTimer_, &QTimer::timeout, this, [this] {
-    sincePaint_.start();
-    canvas_->update();
-  });
+  frameTimer_.setSingleShot(true);
+  QObject::connect(&frameTimer_, &QTimer::timeout, this, [this] { paintFrame(); });
 }
 
 FormWindow::~FormWindow() = default;
+
+QWidget* FormWindow::canvas() const { return canvas_; }
 
 int FormWindow::menuBarHeight() const { return form_.hasMenuBar() ? menuBar_->sizeHint().height() : 0; }
 
@@ -212,7 +422,11 @@ void FormWindow::showEvent(QShowEvent* e) {
 }
 
 void FormWindow::repaintNow() {
-  if (isVisible()) canvas_->repaint();
+  if (!isVisible()) return;
+  form_.surface().takeDamage(damage_);
+  fullPaint_ = false;
+  canvas_->markStale();
+  canvas_->repaint();
 }
 
 void FormWindow::sync() {
@@ -223,26 +437,67 @@ void FormWindow::sync() {
     menusDirty_ = true;
     dirty_ = true;
   }
+  // A window whose look did not change costs nothing here: a star field
+  // ticking every millisecond must not touch its window, nor any other.
+  if (!dirty_ && !menusDirty_) return;
   if (menusDirty_ && !QApplication::activePopupWidget()) rebuildMenus();
   syncGeometry();
   syncWidgets();
-  // Only a window whose look changed is painted again: a star field ticking
-  // every millisecond must not repaint every other window too.
   if (dirty_) {
     dirty_ = false;
-    requestPaint();
+    fullPaint_ = true;
+    scheduleFrame();
   }
 }
 
-void FormWindow::requestPaint() {
-  constexpr qint64 kFrameMs = 15;
-  const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : kFrameMs;
-  if (since >= kFrameMs) {
-    sincePaint_.start();
+void FormWindow::markDrawn() {
+  if (drawnPending_) return;
+  drawnPending_ = true;
+  // After the event that drew (all the ticks a wake-up fires) is over.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        drawnPending_ = false;
+        scheduleFrame();
+      },
+      Qt::QueuedConnection);
+}
+
+void FormWindow::scheduleFrame() {
+  if (frameTimer_.isActive()) return;
+  // A frame is due a frame's time after the last one (an animation's frame
+  // when only the drawing changed); one nearly due is painted at once, in
+  // the same turn of the event loop as the change.
+  constexpr qint64 kSlackMs = 3;
+  const qint64 frame = fullPaint_ ? QtHost::kFrameMs : QtHost::kAnimationFrameMs;
+  const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : frame;
+  if (since >= frame - kSlackMs)
+    paintFrame();
+  else
+    frameTimer_.start(static_cast<int>(frame - since));
+}
+
+void FormWindow::paintFrame() {
+  sincePaint_.start();
+  Damage& damage = damage_;
+  form_.surface().takeDamage(damage);
+  if (!isVisible() || !form_.loaded()) {
+    // Painted whole when it shows.
+    fullPaint_ = false;
+    canvas_->markStale();
     canvas_->update();
-  } else if (!paintTimer_.isActive()) {
-    paintTimer_.start(static_cast<int>(kFrameMs - since));
+    return;
   }
+  if (!fullPaint_) {
+    if (damage.empty()) return;
+    if (const auto region = canvas_->composeDamage(damage)) {
+      if (!region->isEmpty()) canvas_->update(*region);
+      return;
+    }
+  }
+  fullPaint_ = false;
+  canvas_->markStale();
+  canvas_->update();
 }
 
 void FormWindow::syncGeometry() {
@@ -348,140 +603,80 @@ void FormWindow::addItems(QMenu* menu, MenuItem& parent) {
 }
 
 void FormWindow::dropWidgets() {
-  for (auto& [c, w] : real_) delete w;
-  real_.clear();
+  for (auto& [c, w] : edits_) delete w;
+  edits_.clear();
 }
 
-QRect FormWindow::visibleRectOf(Control& c, QRect full) const {
-  // Clipped by every container around the control.
-  QRect visible = full;
-  for (Container* k = c.parent(); k && k->asControl(); k = k->outer()) {
-    const Point o = formPointOf(*k);
-    const Size s = k->clientSize();
-    visible &= QRect(toPixels(o.x), toPixels(o.y), toPixels(s.width), toPixels(s.height));
+QRegion FormWindow::visibleRegionOf(Control& c) {
+  if (!c.shownOnForm() || !c.drawn()) return {};
+  QRegion visible(formPixelRect(c));
+  if (c.parent()) visible &= contentClip(*c.parent());
+  // At every level up to the form, the windowed controls stacked above lie over it.
+  Control* node = &c;
+  for (Container* k = c.parent(); k;) {
+    const auto& kids = k->children();
+    auto it = std::find(kids.begin(), kids.end(), node);
+    if (it != kids.end())
+      for (++it; it != kids.end(); ++it)
+        if ((*it)->isWindowed() && (*it)->drawn()) visible -= formPixelRect(**it);
+    Control* ctl = k->asControl();
+    if (!ctl) break;
+    node = ctl;
+    k = ctl->parent();
   }
-  const Size fs = form_.clientSize();
-  visible &= QRect(0, 0, toPixels(fs.width), toPixels(fs.height));
   return visible;
 }
 
 namespace {
 
-// Sets a real widget's font and colours only when they change, since each
-// change repaints the widget.
-void setLook(QWidget* w, const QFont& font, const QColor& base, const QColor& text) {
-  if (w->font() != font) w->setFont(font);
-  QPalette pal = w->palette();
-  if (pal.color(QPalette::Base) == base && pal.color(QPalette::Text) == text) return;
-  pal.setColor(QPalette::Base, base);
-  pal.setColor(QPalette::Text, text);
-  w->setPalette(pal);
-}
-
 void syncTextBox(QLineEdit* edit, const TextBox& t) {
   const QString text = QString::fromStdString(t.text());
   if (edit->text() != text) edit->setText(text);
-  setLook(edit, toQFont(t.font()), toQColor(t.backColor()), toQColor(t.foreColor()));
-  if (edit->hasFrame() != t.border()) edit->setFrame(t.border());
-}
-
-void syncListBox(QListWidget* list, const ListBox& l) {
-  const QSignalBlocker block(list);
-  // The usual change is items added at the end; anything else starts over.
-  const auto& items = l.items();
-  bool prefix = list->count() <= static_cast<int>(items.size());
-  for (int i = 0; prefix && i < list->count(); ++i) prefix = list->item(i)->text() == QString::fromStdString(items[i]);
-  if (!prefix) list->clear();
-  for (int i = list->count(); i < static_cast<int>(items.size()); ++i) list->addItem(QString::fromStdString(items[i]));
-  if (list->currentRow() != l.listIndex()) list->setCurrentRow(l.listIndex());
-  setLook(list, toQFont(l.font()), toQColor(l.backColor()), toQColor(l.foreColor()));
+  // The edit's font places the cursor; it paints nothing else.
+  const QFont font = toQFont(t.font());
+  if (edit->font() != font) edit->setFont(font);
 }
 
 }  // namespace
 
-QWidget* FormWindow::makeRealWidget(Control& c) {
-  Form* f = &form_;
-  const int gen = form_.generation();
-  if (auto* t = dynamic_cast<TextBox*>(&c)) {
-    auto* edit = new QLineEdit(canvas_);
-    QObject::connect(edit, &QLineEdit::textEdited, [this, f, gen, t](const QString& text) {
-      InputEvent in = inputFor(*f, gen, InputEvent::Type::Text);
-      in.control = t;
-      in.text = text.toStdString();
-      host_.postFromQt(in);
-    });
-    QObject::connect(edit, &QLineEdit::returnPressed, [this, f, gen] {
-      InputEvent in = inputFor(*f, gen, InputEvent::Type::Key);
-      in.key = kKeyReturn;
-      in.ascii = kKeyReturn;
-      host_.postFromQt(in);
-    });
-    return edit;
-  }
-  auto* l = dynamic_cast<ListBox*>(&c);
-  auto* list = new QListWidget(canvas_);
-  list->setItemDelegate(new TabStopDelegate(list, l->tabStop() / double(kTwipsPerPixel)));
-  list->setFocusPolicy(Qt::NoFocus);
-  QObject::connect(list, &QListWidget::currentRowChanged, [this, f, gen, l](int row) {
-    if (row == l->listIndex()) return;
-    InputEvent in = inputFor(*f, gen, InputEvent::Type::ListPick);
-    in.control = l;
-    in.index = row;
-    host_.postFromQt(in);
-  });
-  return list;
-}
-
-void FormWindow::placeRealWidget(Control& c, QWidget* w) {
-  const Point at = formPointOf(c);
-  const QRect full = pixelRect(Rect{at.x, at.y, c.width(), c.height()});
-  const QRect visible = visibleRectOf(c, full);
-  if (!c.shownOnForm() || visible.isEmpty()) {
-    if (!w->isHidden()) w->hide();
-    return;
-  }
-  if (w->geometry() != full) w->setGeometry(full);
-  const QRegion mask = visible == full ? QRegion() : QRegion(visible.translated(-full.topLeft()));
-  if (w->mask() != mask) {
-    if (mask.isEmpty())
-      w->clearMask();
-    else
-      w->setMask(mask);
-  }
-  if (w->isEnabled() != c.enabled()) w->setEnabled(c.enabled());
-  if (w->isHidden()) {
-    w->show();
-    w->raise();
-  }
-}
-
 void FormWindow::syncWidgets() {
-  // Real widgets for the controls that need typing or scrolling.
-  std::map<Control*, QWidget*> keep;
+  // A real line edit for every text box, masked to what shows of it.
+  std::map<Control*, TextBoxEdit*> keep;
   for (const auto& owned : form_.controls()) {
-    Control* c = owned.get();
-    if (c->kind() != ControlKind::TextBox && c->kind() != ControlKind::ListBox) continue;
-    QWidget* w = nullptr;
-    if (auto it = real_.find(c); it != real_.end()) {
-      w = it->second;
-      real_.erase(it);
+    auto* box = dynamic_cast<TextBox*>(owned.get());
+    if (!box) continue;
+    TextBoxEdit* edit = nullptr;
+    if (auto it = edits_.find(box); it != edits_.end()) {
+      edit = it->second;
+      edits_.erase(it);
     } else {
-      w = makeRealWidget(*c);
+      edit = new TextBoxEdit(host_, form_, *box, canvas_);
     }
-    keep[c] = w;
-    if (auto* t = dynamic_cast<TextBox*>(c))
-      syncTextBox(static_cast<QLineEdit*>(w), *t);
-    else
-      syncListBox(static_cast<QListWidget*>(w), *static_cast<ListBox*>(c));
-    placeRealWidget(*c, w);
+    keep[box] = edit;
+    syncTextBox(edit, *box);
+    const QRegion visible = visibleRegionOf(*box);
+    if (visible.isEmpty()) {
+      if (!edit->isHidden()) edit->hide();
+      continue;
+    }
+    const QRect full = formPixelRect(*box);
+    if (edit->geometry() != full) edit->setGeometry(full);
+    const QRegion mask = visible.translated(-full.topLeft());
+    if (mask == QRegion(edit->rect())) {
+      if (!edit->mask().isEmpty()) edit->clearMask();
+    } else if (edit->mask() != mask) {
+      edit->setMask(mask);
+    }
+    if (edit->isEnabled() != box->enabled()) edit->setEnabled(box->enabled());
+    if (edit->isHidden()) edit->show();
   }
-  for (auto& [c, w] : real_) delete w;
-  real_ = std::move(keep);
+  for (auto& [c, w] : edits_) delete w;
+  edits_ = std::move(keep);
 }
 
 void FormWindow::applyFocus() {
   Control* f = form_.focused();
-  if (auto it = real_.find(f); f && it != real_.end() && it->second->isVisible()) {
+  if (auto it = edits_.find(f); f && it != edits_.end() && it->second->isVisible()) {
     it->second->setFocus();
     return;
   }

@@ -40,6 +40,7 @@ QtHost::QtHost(int& argc, char** argv) {
   wake_->setSingleShot(true);
   wake_->setTimerType(Qt::PreciseTimer);
   QObject::connect(wake_.get(), &QTimer::timeout, [this] {
+    lastWake_ = steadyMs();
     if (!runtime_->busy()) runtime_->fireDueTimers();
     scheduleWake();
   });
@@ -94,7 +95,14 @@ void QtHost::scheduleWake() {
     wake_->stop();
     return;
   }
-  const long long in = std::max<long long>(0, *due - steadyMs());
+  // A timer faster than the animation's frame (the about box's 1 ms stars)
+  // is woken for once a frame, and its ticks due meanwhile come together: the
+  // screen shows no more than that anyway, and a thousand wake-ups a second
+  // would cost more than all the ticks.
+  const long long at = std::max(*due, lastWake_ + kAnimationFrameMs);
+  if (wake_->isActive() && at == wakeAt_) return;
+  wakeAt_ = at;
+  const long long in = std::max<long long>(0, at - steadyMs());
   wake_->start(static_cast<int>(std::min<long long>(in, 1 << 30)));
 }
 
@@ -129,6 +137,11 @@ void QtHost::formHidden(Form& f) {
 void QtHost::formChanged(Form& f) {
   if (FormWindow* w = windowOf(f, false)) w->markDirty();
   if (f.visible()) scheduleSync();
+}
+
+void QtHost::formDrawn(Form& f) {
+  // Only the drawing: its damage is painted at the next frame, with no sync.
+  if (FormWindow* w = windowOf(f, false); w && f.visible()) w->markDrawn();
 }
 
 void QtHost::formMoved(Form& f) {

@@ -26,6 +26,13 @@ class QtHost : public Host {
   // Runs the first action, then the event loop until the program ends.
   int run(const std::function<void()>& start);
 
+  // The display's pace: a window is painted at most once a frame.  What a
+  // window draws on itself alone (an animation such as the about box's
+  // stars) is shown every other frame, and timers faster than that are woken
+  // for at that pace, their ticks due meanwhile coming together.
+  static constexpr long long kFrameMs = 16;
+  static constexpr long long kAnimationFrameMs = 33;
+
   // Input from the windows, delivered from the top of the event loop.
   void postFromQt(InputEvent e);
   void scheduleSync();
@@ -49,6 +56,7 @@ class QtHost : public Host {
   void formShown(Form& f) override;
   void formHidden(Form& f) override;
   void formChanged(Form& f) override;
+  void formDrawn(Form& f) override;
   void formMoved(Form& f) override;
   void menusChanged(Form& f) override;
   void focusChanged(Form& f) override;
@@ -74,6 +82,8 @@ class QtHost : public Host {
   QtFiles files_;
   std::map<Form*, std::unique_ptr<FormWindow>> windows_;
   std::unique_ptr<QTimer> wake_;
+  long long lastWake_ = 0;
+  long long wakeAt_ = 0;
   bool syncPending_ = false;
   bool ended_ = false;
   std::string commandLine_;
