@@ -195,7 +195,7 @@ void dovrel::buildMoveEntry() {
   paste.onClick = [this] { pasteMove(); };
   moveEntryControls_ = {&box, &enter, &example, &code, &paste};
   // Holds the focus while the engine runs, out of sight.
-  auto& focusHolder = add<plat::OptionButton>("Option1", {.rect = {20000, 2710, 255, 255}, .caption = "Option1"});
+  auto& focusHolder = add<plat::OptionButton>("Option1", {.rect = {20000, 2710, 255, 255}, .caption = "Option1", .focusHolder = true});
   shared_.moveEntry.box = &box;
   shared_.moveEntry.enter = &enter;
   shared_.moveEntry.focusHolder = &focusHolder;
