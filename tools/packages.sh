@@ -4,7 +4,7 @@
 set -euo pipefail
 
 game_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xclip)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xclip xdotool)
 
 wanted=("${game_packages[@]}")
 if [ "${1:-game}" = tests ]; then

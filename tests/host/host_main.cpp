@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "virtual_display.h"
 
@@ -20,6 +22,12 @@ VirtualDisplay& display() { return *theDisplay; }
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // The boards write files in the current directory ("scores.hi"): a
+  // folder of the tests' own, gone afterwards.
+  std::error_code ec;
+  std::string tmpl = (std::filesystem::temp_directory_path() / "dovrel-host-XXXXXX").string();
+  const char* own = mkdtemp(tmpl.data());
+  if (own) std::filesystem::current_path(own, ec);
   game::testing::theDisplay = std::make_unique<game::testing::VirtualDisplay>();
   if (game::testing::display().running()) {
     setenv("DISPLAY", game::testing::display().name().c_str(), 1);
@@ -27,5 +35,9 @@ int main(int argc, char** argv) {
   }
   const int result = RUN_ALL_TESTS();
   game::testing::theDisplay.reset();
+  if (own) {
+    std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
+    std::filesystem::remove_all(own, ec);
+  }
   return result;
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -10,9 +11,13 @@
 #include "platform/qt/helpviewer/help_page.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // The file is taken before the toolkit sees the arguments, which it is
+  // not given: "-reverse" or "-style" is a file name here, not an option.
+  const QStringList args = plat::qt::help::viewerArguments(argc, argv);
+  static int toolkitArgc = 1;
+  QApplication app(toolkitArgc, argv);
   QApplication::setApplicationName(QStringLiteral("Dovrel Help"));
-  const plat::qt::help::Page page = plat::qt::help::loadPage(QApplication::arguments().mid(1));
+  const plat::qt::help::Page page = plat::qt::help::loadPage(args);
 
   QWidget window;
   window.setWindowTitle(page.title);
@@ -26,8 +31,10 @@ int main(int argc, char** argv) {
   layout->addWidget(browser);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QWidget::close);
+  QObject::connect(new QShortcut(Qt::Key_Escape, &window), &QShortcut::activated, &window, &QWidget::close);
   layout->addWidget(buttons);
-  window.resize(page.markdown ? 720 : 480, page.markdown ? 760 : 240);
+  const bool large = page.text.size() > 2000;
+  window.resize(page.markdown || large ? 720 : 480, page.markdown || large ? 760 : 240);
   window.show();
   return QApplication::exec();
 }
