@@ -50,6 +50,7 @@ void Container::resizeSurface() {
   surface_.resize((std::max(0, s.width) + kTwipsPerPixel - 1) / kTwipsPerPixel,
                   (std::max(0, s.height) + kTwipsPerPixel - 1) / kTwipsPerPixel);
   layers_.dirty = true;
+  ++contentSerial_;
 }
 
 void Container::addChild(Control* c) { children_.push_back(c); }
@@ -68,6 +69,7 @@ void Container::lowerChild(Control* c) {
 
 void Container::contentChanged() {
   layers_.dirty = true;
+  ++contentSerial_;
   if (Container* o = outer())
     o->contentChanged();
   else

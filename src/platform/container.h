@@ -66,6 +66,9 @@ class Container {
   };
   const Layers& composedLayers();
   Surface& surface() { return surface_; }
+  // Counts the changes of what the container shows besides its own drawing,
+  // so that a copy of its picture can tell it is stale.
+  unsigned contentSerial() const { return contentSerial_; }
 
   // Internal: bookkeeping that controls and the runtime use.
   void addChild(Control* c);
@@ -93,6 +96,7 @@ class Container {
   bool autoRedraw_ = false;
   Surface surface_;
   Layers layers_;
+  unsigned contentSerial_ = 0;
 };
 
 }  // namespace plat

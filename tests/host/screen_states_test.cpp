@@ -184,6 +184,16 @@ const ScreenState kStates[] = {
        d.menu(f, "game", 2);
        d.menu(f, "dm", 2);
      }},
+    // ---- the other boards and the demos as they open; their own states follow
+    {"fourd_fresh", windows::kFourD, [](ScreenDriver& d) { d.open(windows::kFourD); }},
+    {"wall_fresh", windows::kWall, [](ScreenDriver& d) { d.open(windows::kWall); }},
+    {"duderi_fresh", windows::kDuderi, [](ScreenDriver& d) { d.open(windows::kDuderi); }},
+    {"ourhouse_fresh", windows::kOurHouse, [](ScreenDriver& d) { d.open(windows::kOurHouse); }},
+    {"beyond_veziduzodo_fresh", windows::kBeyondVeziduzodo, [](ScreenDriver& d) { d.open(windows::kBeyondVeziduzodo); }},
+    {"demos_menu", windows::kDemos, [](ScreenDriver& d) { d.open(windows::kDemos); }},
+    {"demo_funone", "funone", [](ScreenDriver& d) { d.open("funone"); }},
+    {"demo_form5d", "form5d", [](ScreenDriver& d) { d.open("form5d"); }},
+    {"demo_invers", "invers", [](ScreenDriver& d) { d.open("invers"); }},
 };
 
 struct ScreenMatchesHarness : ::testing::TestWithParam<ScreenState> {

@@ -77,7 +77,8 @@ void Duderi::buildBoard() {
         p.control, {.rect = {p.button.x, p.button.y, kDotSize, kDotSize}, .caption = p.control, .backColor = kGrey});
   }
   focusHolder_ = &add<plat::OptionButton>(
-      "Option1", {.rect = {kFocusHolderAt.x, kFocusHolderAt.y, kDotSize, kDotSize}, .caption = "Option1", .backColor = kSilver});
+      "Option1", {.rect = {kFocusHolderAt.x, kFocusHolderAt.y, kDotSize, kDotSize}, .caption = "Option1", .backColor = kSilver,
+                  .focusHolder = true});
 
   for (const DotNumber& n : kDotNumbers)
     add<Label>(Name("lt", n.index), {.rect = {n.at.x, n.at.y, 0, 0},

@@ -107,7 +107,7 @@ void thewall::buildBoard() {
         Name(b.control, b.index), {.rect = {b.at.x, b.at.y, kDotSize, kDotSize}, .backColor = kGrey});
     dots_[static_cast<std::size_t>(d)]->onClick = [this, d] { clickDot(d); };
   }
-  focusHolder_ = &add<plat::OptionButton>("Option1", {.rect = kFocusHolder, .backColor = kGrey});
+  focusHolder_ = &add<plat::OptionButton>("Option1", {.rect = kFocusHolder, .backColor = kGrey, .focusHolder = true});
 }
 
 void thewall::buildLabels() {

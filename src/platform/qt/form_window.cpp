@@ -99,18 +99,12 @@ void postMouse(QtHost& host, Form& form, InputEvent::Type type, QPointF at, int 
   host.postFromQt(in);
 }
 
-// A view of a raster as a Qt image, without copying it.
-QImage viewOf(const PixelImage& img, QImage::Format format) {
-  if (img.empty()) return {};
-  return QImage(reinterpret_cast<const uchar*>(img.data()), img.width(), img.height(), img.width() * 4, format);
-}
-
 }  // namespace
 
 // The window's client area: the form as the runtime composes it.  It keeps
-// the composed picture (the layers behind the pixel reads with the drawing
-// between them): a change of the controls composes it again, a change of the
-// drawing only its damaged pixels.
+// the composed picture, painted as renderForm paints it: a change of the
+// controls composes it again, a change of the drawing only the pixels that
+// changed, from the layers behind the pixel reads.
 class Canvas : public QWidget {
  public:
   Canvas(QtHost& host, Form& form, QWidget* parent) : QWidget(parent), host_(host), form_(form) {
@@ -126,11 +120,14 @@ class Canvas : public QWidget {
   // and erased again between two frames is no change) are composed now, and
   // they are what to paint.  Nothing when the whole window must be.
   std::optional<QRegion> composeDamage(const Damage& damage) {
-    if (damage.all || stale_ || !form_.loaded()) return std::nullopt;
+    // A drawing beneath the labels (autoRedraw) is composed whole: its text
+    // lies over it.
+    if (damage.all || stale_ || !form_.loaded() || form_.autoRedraw() || form_.contentSerial() != serial_)
+      return std::nullopt;
     const Container::Layers& layers = form_.composedLayers();
     const PixelImage& drawing = form_.surface().image();
-    if (layers.serial != serial_ || screen_.size() != QSize(layers.under.width(), layers.under.height()) ||
-        shown_.width() != drawing.width() || shown_.height() != drawing.height())
+    if (shown_.width() != drawing.width() || shown_.height() != drawing.height() ||
+        layers.under.width() < screen_.width() || layers.under.height() < screen_.height())
       return std::nullopt;
     // The changed pixels mark the tiles of a coarse grid, which become the
     // region to paint.
@@ -171,9 +168,7 @@ class Canvas : public QWidget {
       p.fillRect(e->rect(), toQColor(form_.backColor()));
       return;
     }
-    const Container::Layers& layers = form_.composedLayers();
-    if (stale_ || layers.serial != serial_ || screen_.size() != QSize(layers.under.width(), layers.under.height()))
-      composeAll(layers);
+    if (stale_ || form_.contentSerial() != serial_ || screen_.size() != sizeOf(form_)) composeAll();
     for (const QRect& r : e->region()) {
       const QRect inside = r & screen_.rect();
       if (inside != r) p.fillRect(r, toQColor(form_.backColor()));
@@ -213,18 +208,15 @@ class Canvas : public QWidget {
     postMouse(host_, form_, type, e->position(), button, e->modifiers());
   }
 
-  void composeAll(const Container::Layers& layers) {
+  static QSize sizeOf(Form& f) {
+    const Size s = f.clientSize();
+    return QSize(std::max(1, toPixels(s.width)), std::max(1, toPixels(s.height)));
+  }
+  void composeAll() {
     stale_ = false;
-    serial_ = layers.serial;
-    screen_ = QImage(layers.under.width(), layers.under.height(), QImage::Format_RGB32);
-    if (screen_.isNull()) return;
+    serial_ = form_.contentSerial();
     shown_ = form_.surface().image();
-    QPainter p(&screen_);
-    p.drawImage(QPoint(0, 0), viewOf(layers.under, QImage::Format_RGB32));
-    // The drawing holds opaque pixels or nothing (0), as premultiplied pixels do.
-    if (form_.surface().hasDrawing())
-      p.drawImage(QPoint(0, 0), viewOf(form_.surface().image(), QImage::Format_ARGB32_Premultiplied));
-    p.drawImage(QPoint(0, 0), viewOf(layers.over, QImage::Format_ARGB32));
+    screen_ = renderForm(form_);
   }
   // The same composition for one pixel, without a painter.
   void composePixel(const Container::Layers& layers, int x, int y) {
@@ -250,7 +242,7 @@ class Canvas : public QWidget {
   static constexpr int kTile = 8;
   QImage screen_;      // the composed window
   PixelImage shown_;   // the drawing as screen_ shows it
-  unsigned serial_ = 0;
+  unsigned serial_ = 0;  // the form's content serial when screen_ was composed
   bool stale_ = true;
 };
 
