@@ -402,9 +402,9 @@ void Runtime::fireDueTimers() {
   if (ended_ || hold_ > 0) return;
   if (depth_ > 0 && tickingWaits_ == 0) return;
   // Every tick due by now, in time order.  A timer that fell behind (the
-  // host woke late, or at the display's pace for a timer faster than a
-  // frame) catches up on the ticks of the last kCatchUpMs, no further back;
-  // after a hold only the one late tick comes.
+  // host woke at the display's pace for a timer faster than a frame)
+  // catches up on its ticks of the last kCatchUpMs; one further behind gets
+  // only its latest tick, as after a hold.
   const long long t = now();
   for (;;) {
     if (ended_ || hold_ > 0) return;
@@ -412,8 +412,8 @@ void Runtime::fireDueTimers() {
     long long bestDue = 0;
     for (Timer* tm : timers_) {
       if (!tm->running()) continue;
-      if (!tm->missed)
-        while (tm->nextDue + kCatchUpMs < t) tm->nextDue += tm->interval();
+      if (!tm->missed && tm->nextDue + kCatchUpMs < t)
+        while (tm->nextDue + tm->interval() <= t) tm->nextDue += tm->interval();
       const long long due = tm->missed ? t : tm->nextDue;
       if (due > t) continue;
       if (!best || due < bestDue) {

@@ -90,7 +90,8 @@ class Runtime {
   // The same, but timers keep ticking.
   void pauseTicking(int ms);
   // Fires the ticks that are due, when nothing holds them, catching up on
-  // those of the last kCatchUpMs that a late wake-up left behind.
+  // those of the last kCatchUpMs that a late wake-up left behind (further
+  // back, only the latest tick comes).
   void fireDueTimers();
   static constexpr long long kCatchUpMs = 50;
   std::optional<long long> nextTimerDue() const;

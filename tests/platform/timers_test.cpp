@@ -2,6 +2,8 @@
 // at most one late tick afterwards, and free to run during ticking pauses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/game_harness.h"
 #include "support/scripted_form.h"
 
@@ -81,6 +83,31 @@ TEST_F(Timers, RestartAFullIntervalWhenEnabledAgainAndStopAtUnload) {
   h.run([&] { board->unload(); });
   h.advance(1000);
   EXPECT_EQ(ticks.size(), 1u);
+}
+
+TEST(LateTimers, CatchUpOnTheTicksOfTheLastMomentsButNoFurtherBack) {
+  // The host wakes for a fast timer once a frame: the ticks due meanwhile
+  // all come, in order; a slow timer late by more than that gets its latest
+  // tick only.
+  GameHarness h;
+  std::vector<std::pair<char, long long>> ticks;
+  ScriptedForm::registerAs(h.rt(), "stars", [&](ScriptedForm& f) {
+    f.addTimer("Fast", {.interval = 1, .enabled = true}).onTimer = [&] { ticks.emplace_back('f', h.now()); };
+    f.addTimer("Slow", {.interval = 100, .enabled = true}).onTimer = [&] { ticks.emplace_back('s', h.now()); };
+  });
+  h.open("stars");
+  h.wakeLate(33);
+  EXPECT_EQ(ticks.size(), 33u);
+  // Woken 127 ms late: the slow timer's tick at 100 is 60 late, the fast
+  // timer 126 ms behind; each gets its latest tick.
+  h.wakeLate(127);
+  ASSERT_EQ(ticks.size(), 35u);
+  EXPECT_EQ(std::count_if(ticks.begin(), ticks.end(), [](const auto& t) { return t.first == 's'; }), 1);
+  ticks.clear();
+  // Within a frame again: every tick due comes, together at the wake.
+  h.wakeLate(20);
+  ASSERT_EQ(ticks.size(), 20u);
+  for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_EQ(ticks[i].second, ticks[i - 1].second);
 }
 
 }  // namespace

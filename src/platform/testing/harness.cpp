@@ -41,6 +41,11 @@ void Harness::advance(long long ms) {
   if (clock_ < target) clock_ = target;
 }
 
+void Harness::wakeLate(long long ms) {
+  clock_ += ms;
+  settle();
+}
+
 void Harness::wait(int ms, bool ticking) {
   pauses_.push_back({clock_, ms, ticking});
   if (pauseObserver_) pauseObserver_(ms, ticking);

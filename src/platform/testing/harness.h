@@ -63,6 +63,9 @@ class Harness : public Host {
   long long now() const { return clock_; }
   // Lets ms of virtual time pass at the top level, firing due ticks in order.
   void advance(long long ms);
+  // Lets ms pass with nothing handled, then wakes once, as a host that wakes
+  // late (or once a frame for a fast timer) does.
+  void wakeLate(long long ms);
   const std::vector<PauseRecord>& pauses() const { return pauses_; }
   // Runs once, inside the next pause, as if the player acted meanwhile.
   void duringNextPause(std::function<void()> action) { pauseActions_.push_back(std::move(action)); }
