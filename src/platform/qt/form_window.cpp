@@ -483,7 +483,14 @@ void FormWindow::paintFrame() {
   if (!fullPaint_) {
     if (damage.empty()) return;
     if (const auto region = canvas_->composeDamage(damage)) {
-      if (!region->isEmpty()) canvas_->update(*region);
+      // A few scattered pixels in a small window cost less as one rectangle
+      // than as many, each of which goes to the X server on its own.
+      constexpr int kOneRectangleUpTo = 128 * 1024;  // pixels
+      const QRect bounds = region->boundingRect();
+      if (bounds.width() * bounds.height() <= kOneRectangleUpTo)
+        canvas_->update(bounds);
+      else if (!region->isEmpty())
+        canvas_->update(*region);
       return;
     }
   }
