@@ -5,6 +5,7 @@
 #include "boards/duderi/Duderi.h"
 #include "boards/duderi/layout.h"
 #include "platform/colours.h"
+#include "shell/programs_menu.h"
 #include "shell/switching.h"
 
 namespace game::duderi {
@@ -22,10 +23,6 @@ constexpr plat::Colour kBluePointsCaption = 0x00008000;
 constexpr plat::Colour kRedPointsCaption = 0x00800080;
 
 // The Programs menu: each board by its caption, this one checked.
-struct ProgramItem {
-  const char* caption;
-  const char* target;
-};
 constexpr std::array<ProgramItem, 5> kPrograms = {{
     {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
     {"3D Dovrel- Squared", windows::kSquared},
@@ -172,12 +169,7 @@ void Duderi::buildMenus() {
   addMenu(&gg, "xv", "-");
   addMenu(&gg, "abt", "&About...", {.shortcut = fkey(2)}).onClick = [this] { showabout(runtime(), about::kDuderi); };
 
-  auto& opt = addMenu(nullptr, "opt", "Programs");
-  for (int i = 1; i <= static_cast<int>(kPrograms.size()); ++i) {
-    const ProgramItem& p = kPrograms[static_cast<std::size_t>(i - 1)];
-    addMenu(&opt, Name("cbm", i), p.caption, {.checked = p.target == std::string_view(kName)}).onClick =
-        [this, target = p.target] { switchto(*this, target); };
-  }
+  addProgramItems(*this, addMenu(nullptr, "opt", "Programs"), kPrograms);
 
   auto& zw = addMenu(nullptr, "zw", "Games Menu");
   const char* games[] = {"Nurel", "Tworel"};

@@ -8,22 +8,15 @@
 
 #include "boards/duderi/Duderi.h"
 #include "shell/module.h"
-#include "support/game_harness.h"
+#include "support/board_fixture.h"
 
 namespace game::duderi::testing {
 
-struct DuderiTest : ::testing::Test {
-  game::testing::GameHarness h;
-  Duderi* w = nullptr;
-
-  void SetUp() override { w = &h.open<Duderi>(Duderi::kName); }
-
+struct DuderiTest : game::testing::BoardFixture<Duderi> {
   plat::Line& ln(int i) const { return w->get<plat::Line>("LN", i); }
-  plat::Label& label(const std::string& name, int index = -1) const { return w->get<plat::Label>(name, index); }
   std::string caption(const std::string& name, int index = -1) const { return label(name, index).caption(); }
   plat::Label& status() const { return label("Label33"); }
-  plat::MenuItem& item(const std::string& name, int index = -1) const { return w->menu(name, index); }
-  bool choose(const std::string& name, int index = -1) { return h.menu(*w, name, index); }
+  bool choose(const std::string& name, int index = -1) { return menu(name, index); }
   void twoPlayers() { ASSERT_TRUE(choose("ip", 1)); }
   void tworel() {
     twoPlayers();
