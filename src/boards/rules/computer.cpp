@@ -84,11 +84,11 @@ Reply compline(Board& b, int freeBefore) {
   g.tomove = 0;
   if (choice.line == 0) return Reply::Plain;  // nothing left to claim
 
-  // Shown: green for a while, then red; a random line only after a moment of stillness.
-  if (!choice.capture) {
-    if (p.computer.pauseBeforePlainMs > 0) rt.pause(p.computer.pauseBeforePlainMs);
-    if (c.movesLeft) c.movesLeft->setCaption(std::to_string(freeBefore - 1));
-  }
+  // Shown: green for a while, then red, after a moment of stillness as long
+  // as the kind of move asks.
+  const int stillMs = choice.capture ? p.computer.pauseBeforeCaptureMs : p.computer.pauseBeforePlainMs;
+  if (stillMs > 0) rt.pause(stillMs);
+  if (!choice.capture && c.movesLeft) c.movesLeft->setCaption(std::to_string(freeBefore - 1));
   b.showComputerLine(choice.line, choice.capture);
 
   // Named, listed and recorded like a human claim, tagged Red.

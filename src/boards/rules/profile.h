@@ -28,6 +28,7 @@ struct FlashPlan {
 struct ComputerPlan {
   int previewMs = 1000;          // the line shows green this long
   int pauseBeforePlainMs = 1000;  // nothing changes this long before a line chosen at random shows
+  int pauseBeforeCaptureMs = 0;   // and before a line that finishes a box
   bool noGoodMovesMessage = true;  // "No good moves left" under Cheat, when no line is safe
   bool visibleLinesOnly = false;   // the computer claims only lines the main view shows
   // The computer finishes no box that holds a line the main view hides: such

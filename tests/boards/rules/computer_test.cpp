@@ -159,4 +159,23 @@ TEST(ComputerProfiles, TheDisplayFollowsTheProfile) {
   EXPECT_EQ(b.ln(2).borderWidth(), 8);
 }
 
+TEST(ComputerProfiles, AStillMomentBeforeACaptureTooWhenTheProfileAsksForOne) {
+  GameHarness h;
+  BoardProfile p = game::testing::stripProfile();
+  p.computer.pauseBeforeCaptureMs = 700;
+  StripBoard b(h, p);
+  b.setPlayers(1);
+  for (int line : {1, 6}) b.preset(line, kBlueOwner);
+  // The pauses, and the colour of line 4 (the capture) during each.
+  std::vector<std::pair<int, plat::Colour>> pauses;
+  h.onEveryPause([&](int ms, bool) { pauses.push_back({ms, b.ln(4).borderColor()}); });
+  h.scriptRandom({0.0});
+  b.claim(3);  // square 1 now lacks line 4
+  // Still, then the capture green, the flash; still, then the plain move green.
+  using Seen = std::vector<std::pair<int, plat::Colour>>;
+  ASSERT_EQ(pauses, (Seen{{700, 0}, {1000, kGreen}, {500, kGreen}, {1000, kRedLine}, {1000, kRedLine}}));
+  EXPECT_EQ(b.game().lineowner[4], kRedOwner);
+  EXPECT_EQ(b.label("Label6").caption(), "1");
+}
+
 }  // namespace
