@@ -2,6 +2,7 @@
 #include "boards/duderi/Duderi.h"
 
 #include "boards/duderi/profile.h"
+#include "boards/rules/engine.h"
 #include "boards/rules/label_frame.h"
 #include "platform/runtime.h"
 
@@ -24,15 +25,13 @@ int Duderi::mode() const { return game_.gamemode; }
 bool Duderi::onePlayer() const { return players_[0]->checked(); }
 
 void Duderi::onLoad() {
-  // A half-made move is dropped.
-  fromdot_ = 0;
-  fromName_->setCaption(kNoFromDot);
-  centreOnScreen();
   // The triangle table is constant (faceedges()).  The close routine empties
   // the game; a fresh load empties it too, so that the fresh board is always
-  // a fresh game of Nurel with Blue to move.  The board has no clock: its
-  // time per turn stays the rules' own.
+  // a fresh game of Nurel with Blue to move and no half-made move.  The
+  // board has no clock: its time per turn stays the rules' own.
   game_.resetAtLoad(rules::ClockTime{}.sdtime);
+  fromName_->setCaption(kNoFromDot);
+  centreOnScreen();
 }
 
 void Duderi::onUnload() {
@@ -64,7 +63,7 @@ void Duderi::newGame() {
   for (plat::MenuItem* g : games_) g->setChecked(false);
   games_[0]->setChecked(true);
   game_.gamemode = rules::kNurel;
-  for (const std::string& name : duderiProfile().lockedMenus) menu(name).setEnabled(true);
+  rules::menuunlock(port_);
   game_.clearClaims();
   for (plat::Label* l : {blueScore_, redScore_, bluePoints_, redPoints_}) l->setCaption("0");
   game_.tomove = 0;

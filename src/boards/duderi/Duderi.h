@@ -3,9 +3,13 @@
 // triangles, drawn in perspective, with the scores and points of both
 // sides, the status line and the menus.
 //
-//   Duderi_design.cpp  the controls and menus of the design
+//   Duderi_design.cpp  the controls and menus of the design, and the
+//                      Programs menu's boards
 //   Duderi.cpp         load, activation (the label frames), close, New and
 //                      the menu items
+//   moves.cpp          the two-click dot moves, "Clear" and the after-move
+//                      engine
+//   port.h             the board as the shared rules see it
 //   tables.h           the board: dots, lines, triangles
 //   layout.h           where the board lies on the window
 //   profile.h          what the shared rules are told about the board
@@ -14,7 +18,9 @@
 // down to 7080 twips, which the outer size would not leave room for.
 #include <array>
 
+#include "boards/duderi/port.h"
 #include "boards/duderi/tables.h"
+#include "boards/rules/controls.h"
 #include "boards/rules/game_state.h"
 #include "boards/rules/sides.h"
 #include "boards/rules/slot_table.h"
@@ -28,10 +34,12 @@ class Duderi : public plat::Form {
   explicit Duderi(plat::Runtime& rt);
 
   // The window's own variables: the claims (`lineowner`, `facegrid`,
-  // `boxdone`), the side to move, and the first dot of a half-made move.
+  // `boxdone`), the side to move, and the first dot of a half-made move
+  // (`fromdot`).
   rules::GameState& game() { return game_; }
   const rules::GameState& game() const { return game_; }
-  int fromdot() const { return fromdot_; }
+  // The board as the shared rules see it.
+  Port& port() { return port_; }
   // `faceedges`: the lines of every triangle by slot.
   const rules::SlotTable& faceedges() const;
 
@@ -42,6 +50,9 @@ class Duderi : public plat::Form {
 
   // Frames the player captions, the points boxes and the last-move labels.
   void bevels();
+  // The after-move engine: scores, flashes, the end of the game, the
+  // computer's reply.
+  void checkwins();
 
  protected:
   void build() override;
@@ -50,10 +61,13 @@ class Duderi : public plat::Form {
   void onActivate() override;
 
  private:
+  friend class Port;
+
   // Duderi_design.cpp
   void buildBoard();
   void buildLabels();
   void buildMenus();
+  void shareControls();
 
   // Duderi.cpp
   void bevel(const plat::Label& label);
@@ -63,8 +77,16 @@ class Duderi : public plat::Form {
   void toggleGrid();
   void askPyramids();
 
+  // moves.cpp
+  void clickDot(int dot);
+  void clearMove();
+  void gameOver();
+
   rules::GameState game_;
-  int fromdot_ = 0;
+  // The controls the shared rules touch, filled by build(), and the board as
+  // the rules see it.
+  rules::BoardControls shared_;
+  Port port_{*this};
 
   // Controls and menus, made again at every load.
   plat::ControlArray<plat::Line> LN_;
@@ -90,6 +112,7 @@ class Duderi : public plat::Form {
   plat::Label* redPoints_ = nullptr;                  // Label30
   std::array<plat::MenuItem*, 2> games_{};            // ga: Nurel, Tworel
   std::array<plat::MenuItem*, 2> players_{};          // ip: one, two
+  plat::MenuItem* sound_ = nullptr;                   // snd
   plat::MenuItem* grid_ = nullptr;
 };
 

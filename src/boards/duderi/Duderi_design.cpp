@@ -49,6 +49,20 @@ void Duderi::build() {
   setClientSize(kClientSize.width, kClientSize.height);
   buildBoard();
   buildLabels();
+  shareControls();
+}
+
+void Duderi::shareControls() {
+  shared_ = {};
+  shared_.lines = LN_;
+  shared_.status = status_;
+  shared_.scores = {blueScore_, redScore_};
+  shared_.points = {bluePoints_, redPoints_};
+  shared_.turnMarkers = {blueTurn_, redTurn_};
+  shared_.lastMove = lastMove_;
+  shared_.moveEntry = {.focusHolder = focusHolder_, .fromName = fromName_, .toName = toName_};
+  shared_.onePlayer = players_[0];
+  shared_.sound = sound_;
 }
 
 void Duderi::buildBoard() {
@@ -66,12 +80,14 @@ void Duderi::buildBoard() {
                                              .width = b.width,
                                              .color = b.colour});
 
-  // The dots and the focus holder: one option group.  The moves attach the
-  // dots' clicks.
+  // The dots and the focus holder: one option group.  A move is two clicks
+  // on dots.
   for (int dot = 1; dot <= kDots; ++dot) {
     const DotPlace& p = dotPlace(dot);
-    dots_[static_cast<std::size_t>(dot)] = &add<plat::OptionButton>(
+    plat::OptionButton& button = add<plat::OptionButton>(
         p.control, {.rect = {p.button.x, p.button.y, kDotSize, kDotSize}, .caption = p.control, .backColor = kGrey});
+    button.onClick = [this, dot] { clickDot(dot); };
+    dots_[static_cast<std::size_t>(dot)] = &button;
   }
   focusHolder_ = &add<plat::OptionButton>(
       "Option1", {.rect = {kFocusHolderAt.x, kFocusHolderAt.y, kDotSize, kDotSize}, .caption = "Option1", .backColor = kSilver,
@@ -118,8 +134,9 @@ void Duderi::buildLabels() {
                                     .align = Align::Centre,
                                     .border = true,
                                     .visible = false});
-  // "Clear" drops a half-made move; the moves attach it.
+  // "Clear" drops a half-made move.
   clear_ = &add<plat::CommandButton>("Command1", {.rect = {7320, 480, 735, 375}, .caption = "Clear"});
+  clear_->onClick = [this] { clearMove(); };
 
   // The move being made and the last one.
   auto caption = [this](const char* name, plat::Rect r, const char* text, Align align = Align::Left) -> Label& {
@@ -185,7 +202,7 @@ void Duderi::buildMenus() {
     players_[static_cast<std::size_t>(i)]->onClick = [this, i] { choosePlayers(i); };
   }
   // Gates the completion beep; nothing shows it, so the beep always sounds.
-  addMenu(&kkj, "snd", "&Sound", {.checked = true, .visible = false});
+  sound_ = &addMenu(&kkj, "snd", "&Sound", {.checked = true, .visible = false});
 
   auto& dis = addMenu(nullptr, "dis", "&Display");
   grid_ = &addMenu(&dis, "grid", "&Grid");

@@ -19,6 +19,11 @@ const rules::BoardProfile& duderiProfile() {
     p.squareFlash = {.blinks = 1, .onMs = 1000, .offMs = 1000, .holdAfterLast = true, .beep = true};
     p.tworelRedStatus = rules::kRedStatus;
     p.claimedWidth = 5;
+    // Before every move, a capture as much as a line chosen at random, the
+    // computer waits a second; its line then shows green for a second before
+    // it turns red.  The board has no Cheat, so nothing is said when no safe
+    // line is left.
+    p.computer = {.previewMs = 1000, .pauseBeforePlainMs = 1000, .pauseBeforeCaptureMs = 1000, .noGoodMovesMessage = false};
     p.invalidMoveText = "   Invalid move!";
     return p;
   }();

@@ -54,7 +54,7 @@ struct NewGame : DuderiTest {
       for (int s = 1; s <= kBoxSize; ++s) EXPECT_EQ(g.facegrid(s, t), rules::kFree) << t;
     }
     EXPECT_EQ(g.tomove, 0);
-    EXPECT_EQ(w->fromdot(), 0);
+    EXPECT_EQ(w->game().fromdot, 0);
     for (const char* score : {"Label5", "Label6", "Label29", "Label30"}) EXPECT_EQ(caption(score), "0") << score;
     EXPECT_TRUE(blueTurnShown());
     EXPECT_EQ(caption("Label8"), "      ");

@@ -27,7 +27,7 @@ TEST_F(Window, OpensCentredWithItsDesignSizeAsTheClientArea) {
 }
 
 TEST_F(Window, OpensOnAnEmptyGameWithBlueToMoveAndNoHalfMadeMove) {
-  EXPECT_EQ(w->fromdot(), 0);
+  EXPECT_EQ(w->game().fromdot, 0);
   EXPECT_EQ(caption("Label8"), "      ");
   EXPECT_EQ(caption("Label10"), "");
   EXPECT_EQ(caption("Label21"), "");
