@@ -7,8 +7,8 @@
 //                      Programs menu's boards
 //   Duderi.cpp         load, activation (the label frames), close, New and
 //                      the menu items
-//   moves.cpp          the two-click dot moves, "Clear" and the after-move
-//                      engine
+//   moves.cpp          the two-click dot moves, "Clear", the after-move
+//                      engine and the end of a game
 //   port.h             the board as the shared rules see it
 //   tables.h           the board: dots, lines, triangles
 //   layout.h           where the board lies on the window
