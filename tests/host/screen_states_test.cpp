@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "boards/duderi/layout.h"
 #include "platform/qt/painter.h"
 #include "screen_compare.h"
 #include "screen_driver.h"
@@ -188,6 +189,23 @@ const ScreenState kStates[] = {
     {"fourd_fresh", windows::kFourD, [](ScreenDriver& d) { d.open(windows::kFourD); }},
     {"wall_fresh", windows::kWall, [](ScreenDriver& d) { d.open(windows::kWall); }},
     {"duderi_fresh", windows::kDuderi, [](ScreenDriver& d) { d.open(windows::kDuderi); }},
+    {"duderi_claims_and_half_move", windows::kDuderi,
+     [](ScreenDriver& d) {
+       Form& f = d.open(windows::kDuderi);
+       d.menu(f, "ip", 1);
+       auto dot = [&](int n) -> plat::OptionButton& { return f.get<plat::OptionButton>(duderi::dotPlace(n).control); };
+       for (int line : {1, 2, 9, 17}) {
+         d.click(dot(duderi::lineDots(line).low));
+         d.click(dot(duderi::lineDots(line).high));
+       }
+       d.click(dot(7));  // "From.." with a dot chosen
+     }},
+    {"fourd_claims", windows::kFourD,
+     [](ScreenDriver& d) {
+       Form& f = d.open(windows::kFourD);
+       d.menu(f, "ip", 1);
+       for (int zone : {0, 5, 12, 20, 33, 40}) d.click(f.get<plat::Label>("Label2", zone));
+     }},
     {"ourhouse_fresh", windows::kOurHouse, [](ScreenDriver& d) { d.open(windows::kOurHouse); }},
     {"beyond_veziduzodo_fresh", windows::kBeyondVeziduzodo, [](ScreenDriver& d) { d.open(windows::kBeyondVeziduzodo); }},
     {"demos_menu", windows::kDemos, [](ScreenDriver& d) { d.open(windows::kDemos); }},
