@@ -13,8 +13,10 @@ struct ProgramItem {
   const char* target;
 };
 
-// Adds the items `cbm`(1..n) under the Programs menu, in the table's order,
-// each switching to its target; the item of the calling board is checked.
-void addProgramItems(plat::Form& w, plat::MenuItem& programs, std::span<const ProgramItem> items);
+// Adds the items itemName(1..n), `cbm` unless a board names them otherwise,
+// under the Programs menu, in the table's order, each switching to its
+// target; the item of the calling board is checked.
+void addProgramItems(plat::Form& w, plat::MenuItem& programs, std::span<const ProgramItem> items,
+                     const char* itemName = "cbm");
 
 }  // namespace game

@@ -10,6 +10,7 @@ void thewall::gameOver() {
   const rules::FinalTally tally = rules::overmsg(port_);
   // After a tie by points the winner's points of an earlier game stay.
   if (const std::optional<rules::Side> winner = rules::pointsWinner(tally)) state_.winpoints = tally.points[*winner];
+  enterHighScore(tally);
 }
 
 }  // namespace game::wall

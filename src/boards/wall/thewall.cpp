@@ -2,6 +2,7 @@
 // menu lock, and the items of the Games Menu, Options and Display menus.
 #include "boards/wall/thewall.h"
 
+#include "boards/rules/engine.h"
 #include "boards/rules/label_frame.h"
 #include "boards/rules/two_click_move.h"
 #include "boards/wall/profile.h"
@@ -30,6 +31,7 @@ void thewall::onLoad() {
   state_.level = 1;
   // The squares and cubes are constant tables of the board, built once
   // (tables.cpp); the game state's slot grids follow them.
+  start();
   fourdonly();
   const std::optional<int> wanted = module(runtime()).wallboard;
   if (wanted && *wanted >= 1 && *wanted <= kLevels) applyLevel(*wanted);
@@ -69,13 +71,9 @@ void thewall::bevels() {
   for (const plat::Label* l : {blueName_, redName_, lastMove_, lastCaption_, redPointsBox_, bluePointsBox_, modeLabel_}) bevel(*l);
 }
 
-void thewall::menulock() {
-  for (const std::string& name : wallProfile().lockedMenus) menu(name).setEnabled(false);
-}
+void thewall::menulock() { rules::menulock(port_); }
 
-void thewall::menuunlock() {
-  for (const std::string& name : wallProfile().lockedMenus) menu(name).setEnabled(true);
-}
+void thewall::menuunlock() { rules::menuunlock(port_); }
 
 int thewall::mode() const {
   for (int i = 0; i <= 2; ++i)
@@ -137,11 +135,6 @@ void thewall::showMoves() {
   highScores_->setVisible(false);
   panel_->setVisible(true);
   panelTitle_->setCaption("Moves");
-}
-
-void thewall::closePanel() {
-  highScores_->setVisible(false);
-  panel_->setVisible(false);
 }
 
 void thewall::clearMove() {

@@ -12,7 +12,9 @@
 //   levels.cpp          the Levels items, the wrap indicators, the wrap claim
 //   moves.cpp           the two-click dot moves and the after-move engine
 //   end_of_game.cpp     the end of a game: the verdicts and the high-score entry
-//   wall_port.h         the board as the shared rules see it
+//   high_scores.cpp     the high-score list: read at load, shown, entered, saved
+//   high_score_list.h   the list's defaults, who enters it and where
+//   port.h              the board as the shared rules see it
 //   tables.h            the board: dots, lines, squares, cubes, levels, wrapping
 //   layout.h            where the board lies on the window
 //   profile.h           what the shared rules are told about the board
@@ -22,9 +24,11 @@
 #include <array>
 
 #include "boards/rules/controls.h"
+#include "boards/rules/game_over.h"
 #include "boards/rules/game_state.h"
+#include "boards/rules/score_file.h"
 #include "boards/wall/tables.h"
-#include "boards/wall/wall_port.h"
+#include "boards/wall/port.h"
 #include "boards/wall/window_state.h"
 #include "platform/form.h"
 
@@ -56,6 +60,8 @@ class thewall : public plat::Form {
   // The after-move engine: scores, flashes, the end of the game, the
   // computer's reply.
   void checkwins();
+  // Reads the high-score list from "scores.hi" (the last step of the load).
+  void start();
 
   // ---- the window's own variables
   rules::GameState& game() { return game_; }
@@ -63,7 +69,8 @@ class thewall : public plat::Form {
   WallState& state() { return state_; }
   const WallState& state() const { return state_; }
   // The board as the shared rules see it.
-  WallPort& port() { return port_; }
+  Port& port() { return port_; }
+  const rules::HighScores& highScores() const { return hiscores_; }
 
   // ---- the player's choices, as the menus show them
   int mode() const;  // the checked Games Menu item
@@ -81,7 +88,7 @@ class thewall : public plat::Form {
   void onActivate() override;
 
  private:
-  friend class WallPort;
+  friend class Port;
 
   // thewall_design.cpp
   void buildBoard();
@@ -98,7 +105,6 @@ class thewall : public plat::Form {
   void toggleSound();
   void toggleGrid();
   void showMoves();
-  void closePanel();
   void clearMove();
 
   // moves.cpp
@@ -106,6 +112,15 @@ class thewall : public plat::Form {
 
   // end_of_game.cpp
   void gameOver();
+
+  // high_scores.cpp
+  void showHighScores();
+  // The entry of a qualifying Nurel win, after the end-of-game box.
+  void enterHighScore(const rules::FinalTally& tally);
+  // The panel's OK: the list shown is saved.
+  void confirmPanel();
+  // Writes the list, and says so in a box when it could not.
+  void saveHighScores();
 
   // new_game.cpp
   void newGame();
@@ -116,10 +131,11 @@ class thewall : public plat::Form {
 
   rules::GameState game_;
   WallState state_;
+  rules::HighScores hiscores_;
   // The controls the shared rules touch, filled by build(), and the board as
   // the rules see it.
   rules::BoardControls shared_;
-  WallPort port_{*this};
+  Port port_{*this};
 
   // Controls and menus, made again at every load.
   plat::ControlArray<plat::Line> LN_;

@@ -4,6 +4,7 @@
 #include "boards/wall/thewall.h"
 #include "platform/colours.h"
 #include "platform/runtime.h"
+#include "shell/programs_menu.h"
 #include "shell/switching.h"
 
 namespace game::wall {
@@ -21,18 +22,13 @@ plat::Line::Props lineProps(plat::Point a, plat::Point b, plat::Colour c, bool v
 }
 
 // The Programs menu: the boards it opens, in order.
-struct ProgramItem {
-  const char* caption;
-  const char* target;
-};
 constexpr std::array<ProgramItem, 5> kPrograms = {{
     {"2D Dovrel- Basic", windows::kDazuridu},
     {"3D Dovrel- &Squared", windows::kSquared},
-    {"3D Dovrel- The Wal&l", thewall::kName},
+    {"3D Dovrel- The Wal&l", windows::kWall},
     {"3D Dovrel- Tetri&x", windows::kDuderi},
     {"4D Dovrel- Basic", windows::kFourD},
 }};
-constexpr int kThisBoard = 3;
 
 constexpr std::array<const char*, 3> kGameItems = {"&Nurel", "&Tworel", "&Dovrel"};
 
@@ -196,7 +192,7 @@ void thewall::buildPanel() {
                                                  .align = Align::Centre});
   moves_ = &add<plat::ListBox>(*panel_, "List1", {.rect = {1680, 1320, 4455, 2760}, .backColor = kSilver});
   highScores_ = &add<plat::ListBox>(*panel_, "List2", {.rect = {1680, 1320, 4455, 2760}, .backColor = kSilver, .visible = false});
-  add<plat::CommandButton>(*panel_, "Command4", {.rect = {3120, 4680, 1695, 375}, .caption = "OK"}).onClick = [this] { closePanel(); };
+  add<plat::CommandButton>(*panel_, "Command4", {.rect = {3120, 4680, 1695, 375}, .caption = "OK"}).onClick = [this] { confirmPanel(); };
 }
 
 void thewall::buildMenus() {
@@ -207,13 +203,7 @@ void thewall::buildMenus() {
   addMenu(&ga, Name("sep", 1), "-");
   addMenu(&ga, "ab", "&About,,,", {.shortcut = fkey(2)}).onClick = [this] { showabout(runtime(), about::kWall); };
 
-  auto& opt = addMenu(nullptr, "opt", "Programs");
-  for (int i = 1; i <= static_cast<int>(kPrograms.size()); ++i) {
-    const ProgramItem& p = kPrograms[static_cast<std::size_t>(i - 1)];
-    addMenu(&opt, Name("cbm", i), p.caption, {.checked = i == kThisBoard}).onClick = [this, target = p.target] {
-      switchto(*this, target);
-    };
-  }
+  addProgramItems(*this, addMenu(nullptr, "opt", "Programs"), kPrograms);
 
   auto& zx = addMenu(nullptr, "zx", "Levels");
   for (int i = 1; i <= kLevels; ++i) {
@@ -247,7 +237,7 @@ void thewall::buildMenus() {
   grid_->onClick = [this] { toggleGrid(); };
   addMenu(&des, "mvs", "&Moves").onClick = [this] { showMoves(); };
   addMenu(&des, Name("sep", 4), "-");
-  addMenu(&des, "high", "&High Scores");
+  addMenu(&des, "high", "&High Scores").onClick = [this] { showHighScores(); };
 
   auto& rules = addMenu(nullptr, "rules", "&Rules and Help");
   addMenu(&rules, "rulec", "&Rules and Help", {.shortcut = fkey(1)}).onClick = [this] { showhelp(runtime()); };

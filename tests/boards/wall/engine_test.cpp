@@ -288,8 +288,10 @@ TEST_F(Engine, TheLastLineTakenByTheComputersCaptureEndsTheGame) {
     label("Label29").setCaption("41000");
   });
   h.expectBox(" Game over!\n\nBlue wins by points.\n\nBlue wins by score.");
+  h.expectInput("Ann");  // 41000 points make the list
   move(10, 11);
   EXPECT_EQ(owner(17), kRedOwner);
+  EXPECT_EQ(w->highScores().hinames[4], "Ann");
   EXPECT_EQ(score(rules::Side::Red), "1");
   EXPECT_EQ(h.boxesLeft(), 0u);
   EXPECT_EQ(w->state().winpoints, 41000);
@@ -345,6 +347,7 @@ TEST_F(Engine, TheLastLineOnALevelWithHiddenLinesEndsTheGame) {
   ASSERT_EQ(shown.size(), 36u);
   for (std::size_t i = 0; i + 1 < shown.size(); ++i) claim(shown[i], kBlueOwner);
   h.expectBox();
+  h.expectInput("Bea");  // the squares all score at once, which makes the list
   play(shown.back());
   EXPECT_EQ(h.boxesLeft(), 0u);
   EXPECT_EQ(h.boxTexts().back().substr(0, 11), " Game over!");

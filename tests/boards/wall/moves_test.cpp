@@ -160,9 +160,12 @@ TEST_F(Moves, ARimDotsLineBringsItsWrapPartners) {
 TEST_F(Moves, AfterTheGameTheDotsStillTakeClicksAndMeetOnlyClaimedLines) {
   for (int l = 1; l <= kLines; ++l)
     if (l != 17) claim(l, rules::kBlueOwner);
-  h.expectBox();  // the verdicts
+  h.expectBox();         // the verdicts
+  h.expectInput("Bea");  // every square at once makes the high-score list
   move(6, 7);
   ASSERT_EQ(w->state().movesleft, 0);
+  // The high scores shown over the board go with OK.
+  h.click(w->get<plat::CommandButton>("Command4"));
   h.expectBox("   Invalid move!");
   move(6, 7);
   EXPECT_EQ(h.boxesLeft(), 0u);

@@ -1,14 +1,18 @@
 // Random play: seeded games on every level, with and without wrapping, in
 // every mode and player count, played by clicks on the dots with refusals
 // and "Clear" mixed in; the rules of the board are checked after every
-// action.  DOVREL_RANDOM_GAMES sets how many games (252 by default).
+// action, and at the end who entered the high-score list and where.
+// DOVREL_RANDOM_GAMES sets how many games (252 by default).
 #include <cstdlib>
 #include <random>
 #include <set>
 
 #include "boards/rules/game_over.h"
 #include "boards/rules/status_texts.h"
+#include "boards/rules/score_numbers.h"
 #include "boards/wall/fixture.h"
+#include "boards/wall/high_score_list.h"
+#include "support/file_fixtures.h"
 
 namespace game::wall::testing {
 namespace {
@@ -40,6 +44,7 @@ class RandomGame {
     t.choose("game", s.mode);
     if (s.players == 2) t.twoPlayers();
     t.h.expectBox();  // one answer always waiting: the refusal or the verdicts
+    t.h.expectInput(kWinner);  // the name, should the game make the list
   }
 
   void play() {
@@ -58,6 +63,7 @@ class RandomGame {
     }
     EXPECT_TRUE(over_) << "the game did not end";
     EXPECT_EQ(t_.w->state().movesleft, 0);
+    checkHighScores();
   }
 
  private:
@@ -232,6 +238,35 @@ class RandomGame {
     EXPECT_EQ(t_.label("Label3").visible(), g.tomove == 1);
     EXPECT_TRUE(g.fromdot == 0 || t_.from() == dotname(g.fromdot));
   }
+
+  // Each game starts from a fresh folder, so from the default list.
+  void checkHighScores() {
+    const rules::FinalTally tally = rules::tallyOf(t_.w->port());
+    const std::optional<rules::Side> winner = rules::pointsWinner(tally);
+    const long points = winner ? tally.points[*winner] : 0;
+    const bool enters = s_.mode == rules::kNurel && winner && (s_.players == 2 || *winner == rules::Side::Blue) &&
+                        points >= 19000;
+    EXPECT_EQ(t_.h.inputs().size(), enters ? 1u : 0u);
+    const rules::HighScores& list = t_.w->highScores();
+    const std::string file = game::testing::slurp(t_.h.currentDir + "/scores.hi");
+    if (!enters) {
+      EXPECT_EQ(file, "");
+      return;
+    }
+    EXPECT_EQ(file, rules::scoreFileText(list));
+    int place = 0;
+    for (std::size_t i = 1; i <= 5; ++i) {
+      if (i > 1) {
+        EXPECT_GE(rules::scoreNumber(list.hiscores[i - 1]), rules::scoreNumber(list.hiscores[i])) << i;
+      }
+      if (list.hinames[i] == kWinner) place = static_cast<int>(i);
+    }
+    ASSERT_NE(place, 0);
+    EXPECT_EQ(list.hiscores[static_cast<std::size_t>(place)], rules::formatPoints(points));
+    EXPECT_EQ(list.hinames[5], place == 5 ? kWinner : "Tempest");
+  }
+
+  static constexpr const char* kWinner = "Winner";
 
   int computerClaims() const {
     int n = 0;

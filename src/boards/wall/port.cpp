@@ -1,4 +1,4 @@
-#include "boards/wall/wall_port.h"
+#include "boards/wall/port.h"
 
 #include "boards/wall/profile.h"
 #include "boards/wall/tables.h"
@@ -6,26 +6,26 @@
 
 namespace game::wall {
 
-WallPort::WallPort(thewall& window) : DotBoard(window, wallProfile(), window.game_, window.shared_), w_(window) {}
+Port::Port(thewall& window) : DotBoard(window, wallProfile(), window.game_, window.shared_), w_(window) {}
 
-rules::LineNames WallPort::lineNames(int line) const {
+rules::LineNames Port::lineNames(int line) const {
   const LineEnds e = lineEnds(line);
   return {dotname(e.from), dotname(e.to)};
 }
 
-void WallPort::newGame() { w_.newGame(); }
+void Port::newGame() { w_.newGame(); }
 
 // The computer's line is named by its two dots in the order of the line
 // table.
-void WallPort::nameMove(int line) {
+void Port::nameMove(int line) {
   const rules::LineNames names = lineNames(line);
   w_.fromName_->setCaption(names.from);
   w_.toName_->setCaption(names.to);
 }
 
-int WallPort::linesLeft() const { return w_.state_.movesleft; }
+int Port::linesLeft() const { return w_.state_.movesleft; }
 
-void WallPort::computerClaimed(int line) {
+void Port::computerClaimed(int line) {
   --w_.state_.movesleft;
   if (w_.wrapping()) {
     w_.state_.wrapowner = rules::kRedOwner;
@@ -33,17 +33,17 @@ void WallPort::computerClaimed(int line) {
   }
 }
 
-void WallPort::endGame() { w_.gameOver(); }
+void Port::endGame() { w_.gameOver(); }
 
-std::string WallPort::dotName(int dot) const { return dotname(dot); }
+std::string Port::dotName(int dot) const { return dotname(dot); }
 
-int WallPort::lineBetween(int a, int b) const { return wall::lineBetween(a, b); }
+int Port::lineBetween(int a, int b) const { return wall::lineBetween(a, b); }
 
-bool WallPort::closed(int line) const { return w_.hidden(line); }
+bool Port::closed(int line) const { return w_.hidden(line); }
 
 // A claim from a corner or edge dot brings its wrap partners with it; no
 // line of an inner dot has any.
-void WallPort::claimed(int line, int dot) {
+void Port::claimed(int line, int dot) {
   --w_.state_.movesleft;
   if (kindOf(dot) != DotKind::Inner && w_.wrapping()) {
     w_.state_.wrapowner = game().mover;

@@ -17,9 +17,9 @@ namespace game::wall {
 
 class thewall;
 
-class WallPort : public rules::DotBoard {
+class Port : public rules::DotBoard {
  public:
-  explicit WallPort(thewall& window);
+  explicit Port(thewall& window);
 
   // ---- rules::Board
   rules::LineNames lineNames(int line) const override;
