@@ -7,6 +7,7 @@
 
 #include "shell/AboutBox.h"
 #include "shell/module.h"
+#include "shell/programs_menu.h"
 #include "shell/switching.h"
 #include "support/game_harness.h"
 #include "support/scripted_form.h"
@@ -151,6 +152,39 @@ TEST_F(Shell, ExitClosesEveryWindowTheAboutBoxIncludedAndRunsNoCloseRoutine) {
   EXPECT_FALSE(squared.loaded());
   EXPECT_FALSE(box().loaded());
   EXPECT_EQ(log, std::vector<std::string>{"load dovrel"});
+}
+
+}  // namespace
+
+namespace {
+
+// A Programs menu from a table: its items named as the board asks (`cbm`
+// unless told otherwise), its own board checked, each switching to its
+// target.
+TEST_F(Shell, ProgramsItemsTakeTheBoardsItemNameAndSwitchToTheirTargets) {
+  static constexpr game::ProgramItem kItems[] = {{"This one", "programs"}, {"Squared", windows::kSquared}};
+  std::string itemName;
+  ScriptedForm::registerAs(h.rt(), "programs", [&](ScriptedForm& f) {
+    f.setBounds(0, 0, 6000, 5000);
+    plat::MenuItem& programs = f.addMenu(nullptr, "opt", "Programs");
+    if (itemName.empty())
+      game::addProgramItems(f, programs, kItems);
+    else
+      game::addProgramItems(f, programs, kItems, itemName.c_str());
+  });
+  for (const char* name : {"", "opme"}) {
+    itemName = name;
+    const std::string expected = itemName.empty() ? "cbm" : itemName;
+    SCOPED_TRACE(expected);
+    Form& board = h.open("programs");
+    EXPECT_EQ(board.menu(expected, 1).caption(), "This one");
+    EXPECT_TRUE(board.menu(expected, 1).checked());
+    EXPECT_EQ(board.menu(expected, 2).caption(), "Squared");
+    EXPECT_FALSE(board.menu(expected, 2).checked());
+    ASSERT_TRUE(h.menu(board, expected, 2));
+    EXPECT_FALSE(board.loaded());
+    EXPECT_TRUE(h.rt().form(windows::kSquared).visible());
+  }
 }
 
 }  // namespace
