@@ -3,6 +3,8 @@
 // beep for squares only, wrapped claims completing boxes on both sides of
 // the glue (five and more at once among them), Tworel, and the end of the
 // game with its two verdicts.
+#include <algorithm>
+
 #include "boards/wall/fixture.h"
 
 namespace game::wall::testing {
@@ -137,6 +139,28 @@ TEST_F(Engine, OnSnowflakeTheComputerLeavesASquareWhoseMissingLineIsHidden) {
   EXPECT_EQ(owner(4), kRedOwner);
 }
 
+TEST(EngineDanger, ASquareTwoShortMakesItsLinesDangerousEvenWhenOneOfThemIsHidden) {
+  // On Snowflake square 2 (2, 14, 3, 17) holds the hidden line 14.  With 2
+  // and 3 claimed it is two short, so line 17 is left out of the computer's
+  // safe lines, although claiming it could never give the square away; with
+  // only line 2 claimed, line 17 is a safe line like any other.
+  for (const bool twoShort : {true, false}) {
+    SCOPED_TRACE(twoShort ? "two short" : "three short");
+    WallRig t;
+    t.open();
+    t.chooseLevel(2);
+    t.claim(2, kBlueOwner);
+    if (twoShort) t.claim(3, kBlueOwner);
+    t.h.scriptRandom({0.0});
+    t.move(1, 5);  // line 1
+    const std::vector<int>& safe = t.w->game().picks;
+    ASSERT_FALSE(safe.empty());
+    EXPECT_EQ(std::find(safe.begin(), safe.end(), 17) != safe.end(), !twoShort);
+    EXPECT_EQ(t.owner(safe.front()), kRedOwner);
+    EXPECT_EQ(t.owner(17), rules::kFree);
+  }
+}
+
 TEST_F(Engine, TworelScoresOnlyTheClaimersOwnSquaresAndPassesTheTurn) {
   twoPlayers();
   choose("game", rules::kTworel);
@@ -241,6 +265,60 @@ TEST_F(Engine, FiveOrMoreAtOnceShareTheFourBoxTextAndEarnPointsByTheTablesStep) 
   EXPECT_EQ(seen.size(), 16u);
   EXPECT_EQ(h.beeps, 8);
   EXPECT_TRUE(blueToMove());
+}
+
+TEST(EngineWrapped, OneToEightSquaresAtOnceEachHaveTheirTextPointsFlashesAndBeeps) {
+  // The eight squares round the corner depth lines, readied in turn: the
+  // one claim of line 49 (with 52, 61 and 64) completes as many as are ready.
+  struct Case {
+    int n;
+    const char* text;
+    const char* points;
+  };
+  const Case cases[] = {{1, " Score!      Blue goes again.", "1000"},   {2, "  Double score!      Two cool!", "4000"},
+                        {3, "  Triple score!      Awesome!", "7000"},     {4, " Quadruple score!   Killer move!", "10000"},
+                        {5, " Quadruple score!   Killer move!", "13000"}, {6, " Quadruple score!   Killer move!", "16000"},
+                        {7, " Quadruple score!   Killer move!", "19000"}, {8, " Quadruple score!   Killer move!", "22000"}};
+  const std::vector<int> corners = {19, 21, 28, 30, 31, 34, 39, 42};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    WallRig t;
+    t.open();
+    t.choose("dwp");
+    const std::vector<int> ready(corners.begin(), corners.begin() + c.n);
+    for (int square : ready)
+      for (int s = 1; s <= 4; ++s)
+        if (const int l = faceedges().line(s, square); l != 49 && l != 52 && l != 61 && l != 64 && t.owner(l) == rules::kFree)
+          t.claim(l, kRedOwner);
+    std::vector<std::vector<int>> greens;
+    std::vector<int> beepsBefore;
+    t.h.onEveryPause([&](int ms, bool) {
+      EXPECT_EQ(ms, 1000);
+      std::vector<int> green;
+      for (int l = 1; l <= kLines; ++l)
+        if (t.line(l).borderColor() == rules::kGreen) green.push_back(l);
+      greens.push_back(green);
+      beepsBefore.push_back(t.h.beeps);
+    });
+    t.move(1, 17);  // line 49
+    EXPECT_EQ(t.status().caption(), c.text);
+    EXPECT_EQ(t.label("Label5").caption(), std::to_string(c.n));
+    EXPECT_EQ(t.label("Label29").caption(), c.points);
+    EXPECT_TRUE(t.blueToMove());
+    // Each square green for a second with a beep before it, then a second
+    // in its colours, in ascending order.
+    ASSERT_EQ(greens.size(), static_cast<std::size_t>(2 * c.n));
+    std::vector<int> sorted = ready;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < c.n; ++i) {
+      std::vector<int> lines;
+      for (int s = 1; s <= 4; ++s) lines.push_back(faceedges().line(s, sorted[static_cast<std::size_t>(i)]));
+      std::sort(lines.begin(), lines.end());
+      EXPECT_EQ(greens[static_cast<std::size_t>(2 * i)], lines) << i;
+      EXPECT_TRUE(greens[static_cast<std::size_t>(2 * i + 1)].empty()) << i;
+      EXPECT_EQ(beepsBefore[static_cast<std::size_t>(2 * i)], i + 1) << i;
+    }
+  }
 }
 
 TEST_F(Engine, FourCubesAtOnceInDovrel) {
