@@ -1,5 +1,5 @@
-// The wheel window's load routine, the Games Menu, the players items, the
-// Sudden Death items and the Levels toggle.
+// The wheel window's load routine, the Games Menu, the players items and the
+// Levels toggle.
 #include "boards/wheel/Form1b.h"
 
 #include <string>
@@ -18,26 +18,24 @@ bool Form1b::onePlayer() const { return players_[0].checked(); }
 void Form1b::onLoad() {
   centreOnScreen();
   // Every opening is a fresh game, whatever the window was closed in: no
-  // claim, no smash, Blue to move and to open.  The zones and circles come
-  // fresh from the design: transparent zones, grey circles, the circle
-  // zones hidden until a circle game is chosen.
-  state_.whostarts = 1;
-  game_.tomove = 0;
+  // claim, no smash, Blue to move and to open, the time per turn kept.  The
+  // zones and circles come fresh from the design: transparent zones, grey
+  // circles, the circle zones hidden until a circle game is chosen.
+  game_.resetAtLoad(game_.sdtime);
   game_.mover = 0;
-  game_.clearClaims();
-  state_.smashed.fill(0);
   start();
   if (module(runtime()).bubbleflag == 1) {
     levels_[1].setChecked(false);
     levels_[2].setChecked(true);
   }
   // The round numbers count on this first entry.
-  rounds_->addItem(" ");
+  shared_.rounds.list->addItem(" ");
   chooseGame(kSuperSmash);
 }
 
 void Form1b::chooseGame(int index) {
-  status_->setCaption("Click a line to begin playing");
+  plat::Label& status = *shared_.status;
+  status.setCaption("Click a line to begin playing");
   for (const auto& [i, item] : games_) item->setChecked(i == index);
   const bool circles = isCircleGame(index);
   for (const auto& [cell, zone] : circleZones_) zone->setVisible(circles);
@@ -47,16 +45,16 @@ void Form1b::chooseGame(int index) {
     players_[0].setChecked(false);
     players_[1].setChecked(true);
   }
-  if (circles) status_->setCaption("Click a circle to begin playing");
-  modeLabel_->setCaption(std::string("Game = ") + kGameNames[static_cast<std::size_t>(index)]);
-  state_.gamemode = index;
+  if (circles) status.setCaption("Click a circle to begin playing");
+  modeLabel_->setCaption(std::string("Game = ") + rules::kGameNames[static_cast<std::size_t>(index)]);
+  game_.gamemode = index;
 }
 
 void Form1b::choosePlayers(int index) {
   if (index == 1) {
     players_[0].setChecked(false);
     players_[1].setChecked(true);
-    clock_->setEnabled(false);  // no clock between two players
+    rules::stopClock(shared_.clock);  // no clock between two players
     return;
   }
   if (games_[kTworel].checked()) {
@@ -65,14 +63,6 @@ void Form1b::choosePlayers(int index) {
   }
   players_[0].setChecked(true);
   players_[1].setChecked(false);
-}
-
-void Form1b::chooseTimeLimit(int index) {
-  for (const auto& [i, item] : limits_) item->setChecked(i == index);
-  if (const int ms = rules::kTimeLimitItems[static_cast<std::size_t>(index - 1)].ms; ms > 0)
-    game_.sdtime = ms;
-  else
-    clock_->setEnabled(false);  // "No time limit" keeps the last limit but stops the clock
 }
 
 void Form1b::toggleLevel() {

@@ -6,29 +6,51 @@
 //
 // The window is one class whose behaviour is spread over files by job:
 //   Form1b_design.cpp  the controls and menus of the design
-//   Form1b.cpp         load, the Games Menu, the players, the Sudden Death
-//                      items and the Levels toggle
+//   Form1b.cpp         load, the Games Menu, the players and the Levels toggle
+//   new_game.cpp       New, and the opening of the side that starts
+//   claim.cpp          a claim by click, the twin of an edge circle's line on
+//                      Veziduzodo (bbland), and the engine of the line games
+//   circle_games.cpp   the moves and referees of the circle games
+// The shared rules reach the window through its Port (port.h).
+#include "boards/rules/controls.h"
 #include "boards/rules/game_state.h"
+#include "boards/rules/smash_referee.h"
+#include "boards/wheel/port.h"
 #include "boards/wheel/profile.h"
 #include "boards/wheel/tables.h"
-#include "boards/wheel/window_state.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
 
 namespace game::wheel {
+
+// The games, numbered as the Games Menu items are.
+using rules::kNurel;
+using rules::kTworel;
+using rules::kSmash;
+using rules::kSuperSmash;
+using rules::kRibbonSmash;
+constexpr bool isCircleGame(int mode) { return rules::isSquareGame(mode); }
 
 class Form1b : public plat::Form {
  public:
   static constexpr const char* kName = "Form1b";
   explicit Form1b(plat::Runtime& rt) : Form(rt, kName) {}
 
+  // The window's public procedures.
   // Builds the table of the cells' sides.
   void start();
+  // On Veziduzodo, claims the twin of a line of an edge circle for the side
+  // that has just claimed the line.
+  void bbland(int bbl);
+  void checkwins();
+  // The referees of Smash, Super Smash and Ribbon Smash.
+  void chackmoves();
+  void checkssmoves();
+  void chockmoves();
 
-  // The claims and the clock of the line games, as the shared rules keep them.
+  // The claims, scores and clock of the line games, the smashes of the
+  // circle games, the game chosen and who opens it.
   const rules::GameState& game() const { return game_; }
-  // The smashes, the game chosen and who opens it.
-  const WindowState& state() const { return state_; }
   const CellSides& faceedges() const { return faceedges_; }
   // The level in force: Veziduzodo exactly when "Dazuridu" is unchecked.
   Level level() const;
@@ -39,6 +61,8 @@ class Form1b : public plat::Form {
   void onLoad() override;
 
  private:
+  friend class Port;
+
   // Form1b_design.cpp
   void buildBoard();
   void buildLabels();
@@ -48,35 +72,34 @@ class Form1b : public plat::Form {
   // Form1b.cpp
   void chooseGame(int index);
   void choosePlayers(int index);
-  void chooseTimeLimit(int index);
   void toggleLevel();
 
+  // new_game.cpp
+  void newGame();
+  void resetBoard();
+
+  // claim.cpp
+  void lineClick(int line);
+
+  // circle_games.cpp
+  void circleClick(int cell);
+
   rules::GameState game_{wheelProfile()};
-  WindowState state_;
   CellSides faceedges_;
 
-  // Controls and menus, filled again at every load.
-  plat::ControlArray<plat::Line> lines_{"Line1"};
-  plat::ControlArray<plat::Label> lineZones_{"Label1"};
-  plat::ControlArray<plat::Shape> circles_{"Shape1"};
-  plat::ControlArray<plat::Label> circleZones_{"Label2"};
-  plat::Label* status_ = nullptr;     // Label33
-  plat::Label* blueScore_ = nullptr;  // Label5(0)
-  plat::Label* redScore_ = nullptr;   // Label6
-  plat::Label* blueMarker_ = nullptr; // Label4(1)
-  plat::Label* redMarker_ = nullptr;  // Label4(0)
-  plat::Label* blueTotal_ = nullptr;  // Label7(5)
-  plat::Label* redTotal_ = nullptr;   // Label7(6)
-  plat::Label* modeLabel_ = nullptr;  // Label36
-  plat::ListBox* rounds_ = nullptr;   // List2
-  plat::PictureBox* timeFrame_ = nullptr;  // Picture5
-  plat::PictureBox* timeBar_ = nullptr;    // Picture6
-  plat::Timer* clock_ = nullptr;           // Timer1
+  // ---- controls and menus, filled by build() at every load
+  // The controls the shared rules touch: the lines Line1, the cells'
+  // circles Shape1, the status line, scores, turn markers, rounds list,
+  // totals and the clock.
+  rules::BoardControls shared_;
+  plat::ControlArray<plat::Label> lineZones_;    // Label1
+  plat::ControlArray<plat::Label> circleZones_;  // Label2
+  plat::Label* modeLabel_ = nullptr;             // Label36
+  plat::ControlArray<plat::MenuItem> levels_;    // ver(1..2)
+  plat::ControlArray<plat::MenuItem> games_;     // game(0..4)
+  plat::ControlArray<plat::MenuItem> players_;   // ip(0..1)
 
-  plat::ControlArray<plat::MenuItem> levels_{"ver"};
-  plat::ControlArray<plat::MenuItem> games_{"game"};
-  plat::ControlArray<plat::MenuItem> players_{"ip"};
-  plat::ControlArray<plat::MenuItem> limits_{"sd"};
+  Port port_{*this};
 };
 
 }  // namespace game::wheel

@@ -50,61 +50,62 @@ void Form1b::build() {
   setCaption("Secret Level 2- Beyond Veziduzodo");
   setBorderStyle(plat::BorderStyle::FixedSingle);
   setBackColor(kGrey);
+  shared_ = {};
   buildMenus();
   setClientSize(kClientWidth, kClientHeight);
   buildBoard();
   buildLabels();
   buildPanels();
-  clock_ = &addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
+  auto& timer = addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
+  timer.onTimer = [this] { rules::clockTick(shared_.clock, game_); };
+  shared_.clock.timer = &timer;
 }
 
 void Form1b::buildBoard() {
   // Lines lowest, the circles over them, the zones on top; a higher zone
   // takes a click where two zones overlap.
-  lines_.clear();
   for (int line = 1; line <= kLines; ++line) {
     const Segment s = lineEnds(line);
-    lines_.add(line, add<plat::Line>(Name("Line1", line), {.x1 = s.from.x,
-                                                           .y1 = s.from.y,
-                                                           .x2 = s.to.x,
-                                                           .y2 = s.to.y,
-                                                           .width = 1,
-                                                           .color = designColour(line)}));
+    add<plat::Line>(Name("Line1", line),
+                    {.x1 = s.from.x, .y1 = s.from.y, .x2 = s.to.x, .y2 = s.to.y, .width = 1, .color = designColour(line)});
   }
-  circles_.clear();
   for (int cell = 1; cell <= kCells; ++cell)
-    circles_.add(cell, add<plat::Shape>(Name("Shape1", cell), {.rect = cellCircle(cell),
-                                                               .shape = plat::ShapeKind::Circle,
-                                                               .fillStyle = plat::FillStyle::Solid,
-                                                               .fillColor = kGrey,
-                                                               .borderColor = kBlack}));
+    add<plat::Shape>(Name("Shape1", cell), {.rect = cellCircle(cell),
+                                            .shape = plat::ShapeKind::Circle,
+                                            .fillStyle = plat::FillStyle::Solid,
+                                            .fillColor = kGrey,
+                                            .borderColor = kBlack});
+  shared_.lines = array<plat::Line>("Line1");
+  shared_.boxMarkers = array<plat::Shape>("Shape1");
   // The zones are transparent; the line zones serve the line games, the
   // circle zones the circle games, and the Games Menu shows one kind.
-  lineZones_.clear();
   for (int line = 1; line <= kLines; ++line)
-    lineZones_.add(line, add<Label>(Name("Label1", line), {.rect = lineZone(line), .transparent = true}));
-  circleZones_.clear();
+    add<Label>(Name("Label1", line), {.rect = lineZone(line), .transparent = true}).onClick = [this, line] { lineClick(line); };
+  lineZones_ = array<Label>("Label1");
   for (int cell = 1; cell <= kCells; ++cell)
-    circleZones_.add(cell, add<Label>(Name("Label2", cell), {.rect = circleZone(cell), .transparent = true, .visible = false}));
+    add<Label>(Name("Label2", cell), {.rect = circleZone(cell), .transparent = true, .visible = false}).onClick = [this, cell] {
+      circleClick(cell);
+    };
+  circleZones_ = array<Label>("Label2");
 }
 
 void Form1b::buildLabels() {
   // Top row: Blue on the left, the status line and the time bar in the
   // middle, Red on the right.
   add<Label>(Name("play", 1), {.rect = {120, 120, 855, 225}, .caption = " Player 1:", .foreColor = kWhite, .backColor = kBlue});
-  blueMarker_ = &add<Label>(Name("Label4", 1), {.rect = {120, 360, 855, 255},
+  shared_.turnMarkers.blue = &add<Label>(Name("Label4", 1), {.rect = {120, 360, 855, 255},
                                                 .caption = "Your turn",
                                                 .foreColor = kPurple,
                                                 .backColor = kPaleGrey,
                                                 .border = true});
-  blueScore_ = &add<Label>(Name("Label5", 0), {.rect = {1080, 120, 735, 495},
+  shared_.scores.blue = &add<Label>(Name("Label5", 0), {.rect = {1080, 120, 735, 495},
                                                .caption = "0",
                                                .foreColor = kBlue,
                                                .backColor = kPaleGrey,
                                                .font = sans(24, true),
                                                .align = Align::Right,
                                                .border = true});
-  status_ = &add<Label>("Label33", {.rect = {2880, 120, 3855, 375},
+  shared_.status = &add<Label>("Label33", {.rect = {2880, 120, 3855, 375},
                                     .caption = "Click a circle to begin playing",
                                     .foreColor = kBlue,
                                     .backColor = kSilver,
@@ -112,13 +113,13 @@ void Form1b::buildLabels() {
                                     .align = Align::Centre,
                                     .border = true});
   add<Label>(Name("play", 2), {.rect = {8280, 120, 855, 225}, .caption = " Player 2:", .foreColor = kWhite, .backColor = kRed});
-  redMarker_ = &add<Label>(Name("Label4", 0), {.rect = {8280, 360, 855, 255},
+  shared_.turnMarkers.red = &add<Label>(Name("Label4", 0), {.rect = {8280, 360, 855, 255},
                                                .caption = "Your turn",
                                                .foreColor = kPurple,
                                                .backColor = kPaleGrey,
                                                .border = true,
                                                .visible = false});
-  redScore_ = &add<Label>("Label6", {.rect = {9240, 120, 735, 495},
+  shared_.scores.red = &add<Label>("Label6", {.rect = {9240, 120, 735, 495},
                                      .caption = "0",
                                      .foreColor = kRed,
                                      .backColor = kPaleGrey,
@@ -130,13 +131,13 @@ void Form1b::buildLabels() {
   // totals and the game's name.
   add<Label>(Name("Label7", 1), {.rect = {8760, 720, 945, 255}, .caption = "Blue points", .foreColor = kBlue, .transparent = true});
   add<Label>(Name("Label7", 2), {.rect = {9720, 720, 945, 255}, .caption = "Red points", .foreColor = kRed, .transparent = true});
-  blueTotal_ = &add<Label>(Name("Label7", 5), {.rect = {8160, 7800, 1215, 495},
+  shared_.rounds.totals.blue = &add<Label>(Name("Label7", 5), {.rect = {8160, 7800, 1215, 495},
                                                .caption = "0",
                                                .foreColor = kBlue,
                                                .transparent = true,
                                                .font = sans(18),
                                                .align = Align::Right});
-  redTotal_ = &add<Label>(Name("Label7", 6), {.rect = {9240, 7800, 1215, 495},
+  shared_.rounds.totals.red = &add<Label>(Name("Label7", 6), {.rect = {9240, 7800, 1215, 495},
                                               .caption = "0",
                                               .foreColor = kRed,
                                               .transparent = true,
@@ -152,11 +153,13 @@ void Form1b::buildLabels() {
 }
 
 void Form1b::buildPanels() {
-  timeFrame_ = &add<plat::PictureBox>("Picture5", {.rect = {2965, 600, 3690, 30}, .picture = rules::timeStripPicture(), .border = false});
+  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2965, 600, 3690, 30}, .picture = rules::timeStripPicture(), .border = false});
   // The black bar waits far beyond the strip's right end and slides in as
   // time runs out.
-  timeBar_ = &add<plat::PictureBox>(*timeFrame_, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = kBlack, .border = false});
-  rounds_ = &add<plat::ListBox>("List2", {.rect = {7920, 960, 3015, 6690}, .foreColor = kBlack, .backColor = kPaleGrey});
+  auto& bar = add<plat::PictureBox>(strip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = kBlack, .border = false});
+  shared_.clock.strip = &strip;
+  shared_.clock.bar = &bar;
+  shared_.rounds.list = &add<plat::ListBox>("List2", {.rect = {7920, 960, 3015, 6690}, .foreColor = kBlack, .backColor = kPaleGrey});
 }
 
 void Form1b::buildMenus() {
@@ -178,36 +181,26 @@ void Form1b::buildMenus() {
   }
 
   auto& levels = addMenu(nullptr, "kda", "Levels");
-  levels_.clear();
-  for (int i = 1; i <= 2; ++i) {
-    auto& item = addMenu(&levels, Name("ver", i), i == 1 ? "Dazuridu" : "Veziduzodo", {.checked = i == 1});
-    item.onClick = [this] { toggleLevel(); };
-    levels_.add(i, item);
-  }
+  // Either item toggles the level.
+  for (int i = 1; i <= 2; ++i)
+    addMenu(&levels, Name("ver", i), i == 1 ? "Dazuridu" : "Veziduzodo", {.checked = i == 1}).onClick = [this] { toggleLevel(); };
+  levels_ = menuArray("ver");
 
   auto& games = addMenu(nullptr, "sks", "Games Menu");
-  games_.clear();
-  for (int i = kNurel; i <= kRibbonSmash; ++i) {
-    auto& item = addMenu(&games, Name("game", i), kGameNames[static_cast<std::size_t>(i)]);
-    item.onClick = [this, i] { chooseGame(i); };
-    games_.add(i, item);
-  }
+  for (int i = kNurel; i <= kRibbonSmash; ++i)
+    addMenu(&games, Name("game", i), rules::kGameNames[static_cast<std::size_t>(i)]).onClick = [this, i] { chooseGame(i); };
+  games_ = menuArray("game");
 
   auto& options = addMenu(nullptr, "ks", "Options");
-  players_.clear();
-  for (int i = 0; i <= 1; ++i) {
-    auto& item = addMenu(&options, Name("ip", i), i == 0 ? "1 player verus the computer" : "2 Players", {.checked = i == 0});
-    item.onClick = [this, i] { choosePlayers(i); };
-    players_.add(i, item);
-  }
+  for (int i = 0; i <= 1; ++i)
+    addMenu(&options, Name("ip", i), i == 0 ? "1 player verus the computer" : "2 Players", {.checked = i == 0}).onClick = [this, i] {
+      choosePlayers(i);
+    };
+  players_ = menuArray("ip");
+  shared_.onePlayer = &players_[0];
   addMenu(&options, "kssep", "-");
   auto& sudden = addMenu(&options, "sdm", "Sudden Death");
-  limits_.clear();
-  for (int i = 1; i <= kTimeLimits; ++i) {
-    auto& item = addMenu(&sudden, Name("sd", i), rules::kTimeLimitItems[static_cast<std::size_t>(i - 1)].caption, {.checked = i == 1});
-    item.onClick = [this, i] { chooseTimeLimit(i); };
-    limits_.add(i, item);
-  }
+  shared_.noTimeLimit = &rules::addTimeLimitItems(*this, sudden, kTimeLimits, kTimeLimits, shared_.clock, game_);
 
   auto& help = addMenu(nullptr, "th", "Rules and &help");
   addMenu(&help, "rh", "Rules and Help", {.shortcut = fkey(1)}).onClick = [this] { showhelp(runtime()); };

@@ -33,7 +33,7 @@ TEST_F(Window, LoadsCentredOnAnEmptyWheelInSuperSmash) {
   EXPECT_EQ(f->backColor(), kGrey);
 
   EXPECT_EQ(checkedOf("game"), std::vector<int>{kSuperSmash});
-  EXPECT_EQ(f->state().gamemode, kSuperSmash);
+  EXPECT_EQ(f->game().gamemode, kSuperSmash);
   EXPECT_EQ(label("Label36").caption(), "Game = Super Smash");
   EXPECT_EQ(status().caption(), "Click a circle to begin playing");
   EXPECT_EQ(status().foreColor(), kBlue);
@@ -45,7 +45,7 @@ TEST_F(Window, LoadsCentredOnAnEmptyWheelInSuperSmash) {
   EXPECT_EQ(label("Label7", 6).caption(), "0");
   EXPECT_EQ(roundsList(), Captions{" "});
 
-  EXPECT_EQ(f->state().whostarts, 1);
+  EXPECT_EQ(f->game().whostarts, 1);
   EXPECT_EQ(f->game().tomove, 0);
   EXPECT_FALSE(clock().running());
   EXPECT_EQ(clock().interval(), 100);
@@ -74,7 +74,7 @@ TEST_F(Window, LoadsCentredOnAnEmptyWheelInSuperSmash) {
     EXPECT_EQ(circle(k).borderColor(), kBlack) << k;
     EXPECT_TRUE(circleZone(k).transparent()) << k;
     EXPECT_TRUE(circleZone(k).shownOnForm()) << k;
-    EXPECT_EQ(f->state().smashed[static_cast<std::size_t>(k)], 0);
+    EXPECT_EQ(f->game().smashed[static_cast<std::size_t>(k)], 0);
     for (int slot = 1; slot <= kSlots; ++slot) EXPECT_EQ(f->faceedges()(slot, k), kCellSides(slot, k));
   }
 }
@@ -165,7 +165,7 @@ TEST_F(Window, AWindowOpenedAgainForgetsTheChoicesOfItsLastVisit) {
   EXPECT_EQ(checkedOf("sd"), std::vector<int>{1});
   EXPECT_EQ(roundsList(), Captions{" "});
   EXPECT_FALSE(clock().running());
-  EXPECT_EQ(f->state().whostarts, 1);
+  EXPECT_EQ(f->game().whostarts, 1);
   EXPECT_EQ(f->game().tomove, 0);
 }
 
@@ -218,7 +218,7 @@ TEST_F(Window, EachGameChecksItselfNamesItselfAndShowsItsZones) {
       choose("game", from.game);
       choose("game", to.game);
       EXPECT_EQ(checkedOf("game"), std::vector<int>{to.game});
-      EXPECT_EQ(f->state().gamemode, to.game);
+      EXPECT_EQ(f->game().gamemode, to.game);
       EXPECT_EQ(label("Label36").caption(), to.mode);
       EXPECT_EQ(status().caption(), to.status);
       EXPECT_EQ(status().foreColor(), kBlue);
@@ -382,7 +382,7 @@ TEST(WindowOpened, FromTheLauncherEntry) {
   auto& wheel = h.rt().form<Form1b>(windows::kBeyondVeziduzodo);
   ASSERT_TRUE(wheel.visible());
   EXPECT_EQ(wheel.level(), Level::Dazuridu);
-  EXPECT_EQ(wheel.state().gamemode, kSuperSmash);
+  EXPECT_EQ(wheel.game().gamemode, kSuperSmash);
 }
 
 TEST(WindowOpened, FromTheDazuriduBoardsProgramsItemOnItsTorusWhenAsked) {

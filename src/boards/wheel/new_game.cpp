@@ -1,0 +1,50 @@
+// New: the common steps of the shared rules, the wheel's lines and circles
+// back to their design, and the opening when Red starts.
+#include "boards/rules/engine.h"
+#include "boards/rules/new_game.h"
+#include "boards/wheel/Form1b.h"
+#include "platform/colours.h"
+
+namespace game::wheel {
+
+using namespace plat::colours;
+
+namespace {
+
+const char* beginText(int mode) { return isCircleGame(mode) ? "Click a circle to begin playing" : "Click a line to begin playing"; }
+
+}  // namespace
+
+void Form1b::resetBoard() {
+  for (const auto& [cell, circle] : shared_.boxMarkers) {
+    circle->setFillColor(backColor());
+    circle->setBorderColor(kBlack);
+  }
+  for (const auto& [line, l] : shared_.lines) {
+    l->setBorderWidth(1);
+    l->setBorderColor(designColour(line));
+  }
+}
+
+void Form1b::newGame() {
+  const bool redOpens = rules::beginNewGame(port_, beginText(game_.gamemode));
+  // The bar is as wide as its strip again; it stays where the clock left it.
+  shared_.clock.bar->setWidth(shared_.clock.strip->width());
+  // The bare name: the Games Menu alone writes "Game = ".  The two longer
+  // names keep whatever the label says.
+  if (game_.gamemode <= kSmash) modeLabel_->setCaption(rules::kGameNames[static_cast<std::size_t>(game_.gamemode)]);
+  resetBoard();
+  if (!redOpens) return;
+  switch (game_.gamemode) {
+    case kNurel:
+    case kTworel: rules::openForRed(port_); return;
+    // The referee runs as after a move of Blue's: the turn passes to Red,
+    // and in one-player play the computer opens.
+    case kSmash: chackmoves(); break;
+    case kSuperSmash: checkssmoves(); break;
+    case kRibbonSmash: chockmoves(); break;
+  }
+  game_.tomove = 0;
+}
+
+}  // namespace game::wheel
