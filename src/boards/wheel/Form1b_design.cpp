@@ -165,7 +165,7 @@ void Form1b::buildPanels() {
 void Form1b::buildMenus() {
   using plat::fkey;
   auto& game = addMenu(nullptr, "amc", "&Game");
-  addMenu(&game, "gmc", "New", {.shortcut = fkey(5)});
+  addMenu(&game, "gmc", "New", {.shortcut = fkey(5)}).onClick = [this] { newGame(); };
   addMenu(&game, Name("amcsep", 1), "-");
   addMenu(&game, "ex", "E&xit", {.shortcut = fkey(9)}).onClick = [this] { exitProgram(runtime()); };
   addMenu(&game, Name("amcsep", 2), "-");

@@ -6,12 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "boards/rules/sides.h"
 #include "boards/wheel/Form1b.h"
 #include "shell/module.h"
 #include "shell/switching.h"
 #include "support/game_harness.h"
 
 namespace game::wheel::testing {
+
+// The sides' colours as these tests name them, from the one palette.
+using plat::colours::kBlue;
+using plat::colours::kRed;
+using rules::kGreen;
+using rules::kRedStatus;
 
 struct Wheel : ::testing::Test {
   game::testing::GameHarness h;
@@ -42,6 +49,39 @@ struct Wheel : ::testing::Test {
     h.run([&] { switchto(*f, Form1b::kName); });
   }
   Module& shellModule() { return module(h.rt()); }
+
+  // ---- playing the line games
+  std::string blueScore() const { return label("Label5", 0).caption(); }
+  std::string redScore() const { return label("Label6").caption(); }
+  bool blueMarkerShown() const { return label("Label4", 1).visible(); }
+  bool redMarkerShown() const { return label("Label4", 0).visible(); }
+  int owner(int l) const { return f->game().lineowner[static_cast<std::size_t>(l)]; }
+  int slotOwner(int slot, int cell) const { return f->game().facegrid(slot, cell); }
+
+  void twoPlayers() { choose("ip", 1); }
+  void toTorus() { choose("ver", 2); }
+  void newGame() { choose("gmc"); }
+  // A line game on the wheel, as the Games Menu starts one.
+  void playLines(int mode = kNurel) { choose("game", mode); }
+  // The computer plays Red from here on, in a position that two players set
+  // up (the Options menu is locked once a game is under way).
+  void computerTakesOver() {
+    h.run([&] { item("ks").setEnabled(true); });
+    choose("ip", 0);
+    h.run([&] { item("ks").setEnabled(false); });
+  }
+
+  void claim(int l) { h.click(lineZone(l)); }
+  void claim(std::initializer_list<int> lines) {
+    for (int l : lines) claim(l);
+  }
+  bool claimedIn(int l, plat::Colour c) const { return line(l).borderWidth() == kClaimedWidth && line(l).borderColor() == c; }
+  // The lengths of the pauses held since the given count of pauses.
+  std::vector<int> pausesSince(std::size_t from) const {
+    std::vector<int> out;
+    for (std::size_t i = from; i < h.pauses().size(); ++i) out.push_back(h.pauses()[i].ms);
+    return out;
+  }
 };
 
 }  // namespace game::wheel::testing
