@@ -296,6 +296,30 @@ TEST_F(LineGame, OnVeziduzodoTheComputerJudgesAnEdgeLineByItsOwnCellAndClaimsThe
   EXPECT_EQ(redScore(), "1");
 }
 
+TEST_F(LineGame, OnVeziduzodoTheComputersCaptureWithItsTwinScoresBothCellsInOnePass) {
+  twoPlayers();
+  toTorus();
+  claim({7, 8, 33, 72, 73, 59});  // cell 7 lacks line 20, cell 33 its twin 85
+  computerTakesOver();
+  h.scriptRandom({0.0});
+  std::vector<std::string> statusInPreviews;
+  h.onEveryPause([&](int ms, bool) {
+    if (ms == 500) statusInPreviews.push_back(status().caption());
+  });
+  const std::size_t before = h.pauses().size();
+  claim(45);
+  std::vector<int> expected = {500};
+  expected.insert(expected.end(), 8, kFlashMs);
+  expected.push_back(500);
+  EXPECT_EQ(pausesSince(before), expected);
+  EXPECT_EQ(statusInPreviews, (std::vector<std::string>{"No score    Red's turn.", "  Double score!      Two cool!"}));
+  EXPECT_EQ(redScore(), "2");
+  for (int l : {20, 85, 1}) EXPECT_TRUE(claimedIn(l, kRed)) << l;
+  EXPECT_EQ(circle(7).fillColor(), kRed);
+  EXPECT_EQ(circle(33).fillColor(), kRed);
+  EXPECT_EQ(status().caption(), "No score    Blue's turn.");
+}
+
 // ---------------------------------------------------------------- whole games
 
 // The 52 circle lines first, then the radials ring by ring: the first radial
