@@ -11,10 +11,12 @@
 //   claim.cpp          a claim by click, the twin of an edge circle's line on
 //                      Veziduzodo (bbland), and the engine of the line games
 //   circle_games.cpp   the moves and referees of the circle games
-// The shared rules reach the window through its Port (port.h).
+// The shared rules reach the window through its Port (port.h) and, in the
+// circle games, its CircleCells (circle_cells.h).
 #include "boards/rules/controls.h"
 #include "boards/rules/game_state.h"
 #include "boards/rules/smash_referee.h"
+#include "boards/wheel/circle_cells.h"
 #include "boards/wheel/port.h"
 #include "boards/wheel/profile.h"
 #include "boards/wheel/tables.h"
@@ -47,6 +49,13 @@ class Form1b : public plat::Form {
   void chackmoves();
   void checkssmoves();
   void chockmoves();
+  // The smash of a circle by the computer or by the automatic last smash:
+  // Smash or Ribbon Smash (compmove), Super Smash (compmovess).  A smashed
+  // circle is passed over in silence.
+  void compmove(int fry);
+  void compmovess(int egg);
+  // The player's Super Smash; a smashed circle is refused.
+  void ssplayclick(int spam);
 
   // The claims, scores and clock of the line games, the smashes of the
   // circle games, the game chosen and who opens it.
@@ -100,6 +109,7 @@ class Form1b : public plat::Form {
   plat::ControlArray<plat::MenuItem> players_;   // ip(0..1)
 
   Port port_{*this};
+  CircleCells cells_{shared_, *this};
 };
 
 }  // namespace game::wheel
