@@ -1,12 +1,11 @@
 // The design of the wheel's window: its controls, their places in twips of
 // the client area, their captions and colours, and the menu bar.
-#include <iterator>
-
 #include "boards/rules/sudden_death.h"
 #include "boards/rules/time_strip.h"
 #include "boards/wheel/Form1b.h"
 #include "boards/wheel/layout.h"
 #include "platform/colours.h"
+#include "shell/programs_menu.h"
 #include "shell/switching.h"
 
 namespace game::wheel {
@@ -29,11 +28,7 @@ constexpr plat::Twips kClientHeight = 8775;
 Font sans(double size, bool bold = false) { return Font{"MS Sans Serif", size, bold, false, false}; }
 
 // The Programs menu: every board but the two secret levels.
-struct ProgramItem {
-  const char* caption;
-  const char* target;
-};
-constexpr ProgramItem kPrograms[] = {
+constexpr game::ProgramItem kPrograms[] = {
     {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
     {"3D Dovrel- Squared", windows::kSquared},
     {"3D Dovrel- The Wall", windows::kWall},
@@ -171,14 +166,9 @@ void Form1b::buildMenus() {
   addMenu(&game, Name("amcsep", 2), "-");
   addMenu(&game, "abtt", "&About...").onClick = [this] { showabout(runtime(), about::kBeyondVeziduzodo); };
 
+  addProgramItems(*this, addMenu(nullptr, "opts", "Programs"), kPrograms);
   // The check mark on the 2D board's item is the design's; nothing changes it.
-  auto& programs = addMenu(nullptr, "opts", "Programs");
-  for (int i = 1; i <= static_cast<int>(std::size(kPrograms)); ++i) {
-    const ProgramItem& p = kPrograms[i - 1];
-    addMenu(&programs, Name("cbm", i), p.caption, {.checked = i == 1}).onClick = [this, target = p.target] {
-      switchto(*this, target);
-    };
-  }
+  menu("cbm", 1).setChecked(true);
 
   auto& levels = addMenu(nullptr, "kda", "Levels");
   // Either item toggles the level.
