@@ -148,8 +148,6 @@ class Form2 : public plat::Form {
   void turnClick(TurnFrame frame, int index);
   // `exturn`n or `inturn`n of a ring.
   int& ringCounter(int ring);
-  // Whether a ring is away from home.
-  bool viewTurned() const;
   // The turn's getfour: the far side's lines shown again where their cube
   // is shown, hidden where it is not.
   void showFarSideOfShownCubes();

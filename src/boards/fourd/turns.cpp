@@ -30,12 +30,6 @@ int& Form2::ringCounter(int ring) {
   return counters[static_cast<std::size_t>(r.counter)];
 }
 
-bool Form2::viewTurned() const {
-  for (int n = 1; n <= 3; ++n)
-    if (board_.exturn[static_cast<std::size_t>(n)] != 0 || board_.inturn[static_cast<std::size_t>(n)] != 0) return true;
-  return false;
-}
-
 void Form2::showFarSideOfShownCubes() {
   // A screen cube is shown when the colour box of the colour it shows now is
   // checked: the flags have followed that colour since the box was set.  (On
@@ -89,10 +83,11 @@ void Form2::lockOrRelease(const TurnButton& pressed) {
 }
 
 void Form2::turnHome() {
-  // The shorter way round: back down from 1 or 2, on up from 3.
+  // The shorter way round: back down from 1 or 2, on up from 3; at most
+  // three presses.
   for (int ring = 0; ring < kRingCount; ++ring)
-    for (int& c = ringCounter(ring); c != 0;) {
-      const int step = c <= 2 ? -1 : +1;
+    for (int presses = 0; presses < 3 && ringCounter(ring) != 0; ++presses) {
+      const int step = ringCounter(ring) <= 2 ? -1 : +1;
       for (const TurnButton& b : turnButtons)
         if (b.ring == ring && b.step == step) {
           turnClick(b.frame, b.index);
