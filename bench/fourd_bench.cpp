@@ -2,7 +2,8 @@
 // with every cube line of both views drawn thick and every overlay shown, as
 // a board full of claims leaves them; an engine run with a double completion
 // and the computer's choice; the edge finder over all 32 edges in a turned
-// view.  The harness's clock is virtual: pauses take no time.
+// view; one quarter turn with every edge claimed.  The harness's clock is
+// virtual: pauses take no time.
 #include <benchmark/benchmark.h>
 
 #include "boards/fourd/Form2.h"
@@ -95,6 +96,29 @@ void EdgeFinderOverAllEdgesAfterATurn(benchmark::State& state) {
   if (w.board().foundpos == 0) state.SkipWithError("an edge was found nowhere");
 }
 BENCHMARK(EdgeFinderOverAllEdgesAfterATurn)->Unit(benchmark::kMicrosecond);
+
+// One quarter turn of the External ring 1-7-3-5 with all 32 edges claimed:
+// the far side shown, the ring recoloured in both views with the flags
+// following, the lock, and `afterturner` wiping and redrawing every claim
+// where its edge shows now.  The repaint is left out: the press runs straight
+// through the button, as a click's handler does, with no window drawn.
+void QuarterTurnWithEveryEdgeClaimed(benchmark::State& state) {
+  GameHarness h;
+  auto& w = h.open<fourd::Form2>(fourd::Form2::kName);
+  h.run([&] {
+    for (int e = 1; e <= fourd::kEdges; ++e)
+      w.game().lineowner[static_cast<std::size_t>(e)] = e % 2 ? rules::kRedOwner : rules::kBlueOwner;
+  });
+  auto& button = w.get<plat::CommandButton>("Command1", 0);
+  for (auto _ : state) {
+    button.fireClick();
+    benchmark::DoNotOptimize(w.board().exturn.data());
+  }
+  int marks = 0;
+  for (int p = 1; p <= fourd::kPositions; ++p) marks += w.overlay(fourd::View::Normal, p).visible();
+  if (marks != fourd::kPositions) state.SkipWithError("not every claim was redrawn");
+}
+BENCHMARK(QuarterTurnWithEveryEdgeClaimed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -28,6 +28,7 @@ bool Control::takesMouse() const {
 }
 
 bool Control::canTakeFocus() const {
+  if (!focusable()) return false;
   switch (kind_) {
     case ControlKind::CommandButton:
     case ControlKind::CheckBox:

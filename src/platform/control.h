@@ -57,6 +57,9 @@ class Control : public EventHandlers {
   // does a focus holder.
   bool takesMouse() const;
   bool canTakeFocus() const;
+  // A control made unfocusable never takes the keyboard focus, neither by a
+  // click nor from code, so no key ever reaches it; a click still presses it.
+  virtual bool focusable() const { return true; }
   // A focus holder takes the focus (an option button is selected by it) but
   // is never drawn, on any screen size, and covers nothing.
   virtual bool isFocusHolder() const { return false; }

@@ -170,8 +170,13 @@ class CommandButton : public Control {
     bool isDefault = false;
     bool visible = true;
     bool enabled = true;
+    // False for a button that never takes the keyboard focus, and so never
+    // answers Space or Enter (see Control::focusable).
+    bool focusable = true;
   };
   CommandButton(Form& f, Container* parent, Name name, Props p);
+
+  bool focusable() const override { return p_.focusable; }
 
   const std::string& caption() const { return p_.caption; }
   void setCaption(std::string c);

@@ -16,6 +16,9 @@
 //   engine.cpp        the after-move engine's board steps: the flash, the finder
 //   new_game.cpp      New, Exit, the modes, the players and "Smash"
 //   display.cpp       the display procedures and the display options
+//   turns.cpp         the view turns of the "External" and "Internal" frames
+//   remarking.cpp     every claim redrawn where its edge shows after a turn
+//   levels.cpp        "Normal" and "1/2 Level"
 //
 // The game (who owns what, who scores, what the computer picks) goes by
 // logical edge; the drawing (lines, overlays, click zones) by screen
@@ -90,6 +93,9 @@ class Form2 : public plat::Form {
   void getfour();
   // Hides the far side's cube lines and overlays (accurate 4D view).
   void losefour();
+  // Wipes every claim mark and draws each claimed logical edge where its
+  // three colours show now.
+  void afterturner();
   // Every hint line 1 wide, dotted under "Cheat", solid otherwise.
   void quecheat();
 
@@ -137,6 +143,24 @@ class Form2 : public plat::Form {
   // The lines that show a screen cube's colour box, or a "Mysterious" box.
   void showCube(int k, bool shown);
 
+  // ---- turns.cpp
+  // A press of turn button `index` of a frame.
+  void turnClick(TurnFrame frame, int index);
+  // `exturn`n or `inturn`n of a ring.
+  int& ringCounter(int ring);
+  // The turn's getfour: the far side's lines shown again where their cube
+  // is shown, hidden where it is not.
+  void showFarSideOfShownCubes();
+  void turnRing(int ring, int step);
+  void lockOrRelease(const TurnButton& pressed);
+  // Turns the turned ring on to home, press by press.
+  void turnHome();
+
+  // ---- levels.cpp
+  void normalLevel();
+  void halfLevelItem();
+  void setTurnButtonsVisible(bool shown);
+
   // ---- claim.cpp
   friend class Port;
   // A click on zone z (`Label2` Click): the human move.
@@ -145,6 +169,8 @@ class Form2 : public plat::Form {
   // the owner's colour, the hint line of its logical edge marked.
   void thickenLines(int position);
   void showOverlays(int position, plat::Colour colour, int normalWidth, int inverseWidth);
+  // The claim mark of a position in a side's colour: overlays and lines.
+  void markClaim(int position, plat::Colour colour);
   void markHint(int edge);
   // The computer's claim of logical edge e shown where it is drawn now, and a
   // captured cube shown once more.
@@ -206,6 +232,7 @@ class Form2 : public plat::Form {
     plat::MenuItem* thinLines = nullptr;               // gdr
     plat::MenuItem* accurate = nullptr;                // showfour
     plat::MenuItem* cheatItem = nullptr;               // cht
+    plat::MenuItem* normalLevel = nullptr;             // opmen(7)
     plat::MenuItem* halfLevel = nullptr;               // opmen(8)
     plat::ControlArray<plat::MenuItem> modes;          // game(0..2)
     plat::ControlArray<plat::MenuItem> players;        // ip(0..1)

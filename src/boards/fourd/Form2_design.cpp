@@ -60,16 +60,16 @@ constexpr ColourBox kColourBoxes[] = {
 };
 
 // The turn buttons of the two frames, at their places in the frame.
-struct TurnButton {
+struct TurnButtonPlace {
   int index;
   const char* caption;
   plat::Point at;
 };
-constexpr TurnButton kExternalButtons[] = {
+constexpr TurnButtonPlace kExternalButtonPlaces[] = {
     {0, "<", {120, 600}}, {1, "^", {480, 240}},  {2, ">", {840, 600}},   {3, "\\/", {480, 960}},
     {4, "\\-", {120, 240}}, {5, "_/", {840, 960}}, {6, "\\_", {1560, 720}}, {7, "_/", {1560, 360}},
 };
-constexpr TurnButton kInternalButtons[] = {
+constexpr TurnButtonPlace kInternalButtonPlaces[] = {
     {0, "<", {120, 600}}, {1, "^", {480, 240}},   {2, ">", {840, 600}},
     {3, "\\/", {480, 960}}, {4, "\\_", {120, 960}}, {5, "-/", {840, 240}},
 };
@@ -230,7 +230,8 @@ void Form2::buildLabels() {
 }
 
 void Form2::buildTurnFrames() {
-  // The turns themselves come with the view turns; the buttons stand ready.
+  // The two buttons of the "In 4D" column lie beyond the External frame's
+  // edge, which hides them; they take no focus, so no key presses them.
   ui_.frames = plat::ControlArray<plat::Frame>("Frame1");
   ui_.external = plat::ControlArray<plat::CommandButton>("Command1");
   ui_.internal = plat::ControlArray<plat::CommandButton>("Command2");
@@ -239,12 +240,20 @@ void Form2::buildTurnFrames() {
   ui_.frames.add(0, external);
   ui_.frames.add(1, internal);
   add<Label>(external, "Label1", {.rect = {120, 1380, 2055, 255}, .caption = "Within a 3D plane     In 4D", .transparent = true});
-  for (const TurnButton& b : kExternalButtons)
-    ui_.external.add(b.index, add<plat::CommandButton>(external, Name("Command1", b.index),
-                                                       {.rect = {b.at.x, b.at.y, kTurnButtonSide, kTurnButtonSide}, .caption = b.caption}));
-  for (const TurnButton& b : kInternalButtons)
-    ui_.internal.add(b.index, add<plat::CommandButton>(internal, Name("Command2", b.index),
-                                                       {.rect = {b.at.x, b.at.y, kTurnButtonSide, kTurnButtonSide}, .caption = b.caption}));
+  for (const TurnButtonPlace& b : kExternalButtonPlaces) {
+    auto& button = add<plat::CommandButton>(external, Name("Command1", b.index),
+                                            {.rect = {b.at.x, b.at.y, kTurnButtonSide, kTurnButtonSide},
+                                             .caption = b.caption,
+                                             .focusable = turnButtonOf(TurnFrame::External, b.index)->ring >= 0});
+    button.onClick = [this, i = b.index] { turnClick(TurnFrame::External, i); };
+    ui_.external.add(b.index, button);
+  }
+  for (const TurnButtonPlace& b : kInternalButtonPlaces) {
+    auto& button = add<plat::CommandButton>(internal, Name("Command2", b.index),
+                                            {.rect = {b.at.x, b.at.y, kTurnButtonSide, kTurnButtonSide}, .caption = b.caption});
+    button.onClick = [this, i = b.index] { turnClick(TurnFrame::Internal, i); };
+    ui_.internal.add(b.index, button);
+  }
 }
 
 void Form2::buildDisplayBoxes() {
@@ -269,7 +278,8 @@ void Form2::buildDisplayBoxes() {
                                              .visible = false});
   ui_.dots->onClick = [] {};
   // A hidden panel of colour pairs and an option button below the window's
-  // visible area, neither with any behaviour.
+  // visible area, neither with any behaviour.  The option button is meant to
+  // be out of sight: it is never drawn and takes no click, on any screen.
   auto& pairs = add<plat::Frame>("Frame2", {.rect = {13680, 4800, 6255, 1455}, .backColor = kGrey, .visible = false});
   int n = 0;
   for (int i = 0; i < 7; ++i)
@@ -277,7 +287,7 @@ void Form2::buildDisplayBoxes() {
       add<plat::CheckBox>(pairs, Name("Check4", n), {.rect = {120 + (n % 3) * 2040, 120 + (n / 3) * 180, 1935, 180},
                                                      .caption = std::string(kPairColours[i]) + " / " + kPairColours[j],
                                                      .backColor = kGrey});
-  add<plat::OptionButton>(Name("Option1", 0), {.rect = {9360, 19360, 255, 255}, .caption = "Option1", .backColor = kGrey});
+  add<plat::OptionButton>(Name("Option1", 0), {.rect = {9360, 19360, 255, 255}, .caption = "Option1", .backColor = kGrey, .focusHolder = true});
 }
 
 void Form2::buildPanels() {
@@ -321,8 +331,10 @@ void Form2::buildMenus() {
   }
 
   auto& levels = addMenu(nullptr, "opmz", "Levels");
-  addMenu(&levels, Name("opmen", 7), "Normal", {.checked = true});
+  ui_.normalLevel = &addMenu(&levels, Name("opmen", 7), "Normal", {.checked = true});
+  ui_.normalLevel->onClick = [this] { normalLevel(); };
   ui_.halfLevel = &addMenu(&levels, Name("opmen", 8), "1/2 Level");
+  ui_.halfLevel->onClick = [this] { halfLevelItem(); };
 
   auto& games = addMenu(nullptr, "opmef", "Games Menu");
   const char* modes[] = {"&Nurel", "&Tworel", "&Dovrel"};

@@ -56,6 +56,11 @@ void Form2::thickenLines(int position) {
   }
 }
 
+void Form2::markClaim(int position, plat::Colour colour) {
+  showOverlays(position, colour, kPowWidth, kSlamWidth);
+  thickenLines(position);
+}
+
 void Form2::showOverlays(int position, plat::Colour colour, int normalWidth, int inverseWidth) {
   for (View v : {View::Normal, View::Inverse}) {
     plat::Line& o = overlay(v, position);

@@ -261,6 +261,51 @@ plat::Colour hintColourOf(int position) {
 
 plat::Colour hintFlashColourOf(int position) { return hintColourOf(position) == kGreen ? kYellow : kGreen; }
 
+// ---------------------------------------------------------------- view turns
+
+const std::array<Ring, kRingCount> turnRings = {{
+    {TurnFrame::External, 1, {{1, 7, 3, 5}}},  // yellow, light blue, magenta, green
+    {TurnFrame::External, 2, {{1, 2, 3, 4}}},  // yellow, red, magenta, blue
+    {TurnFrame::External, 3, {{2, 7, 4, 5}}},  // red, light blue, blue, green
+    {TurnFrame::Internal, 1, {{5, 6, 7, 8}}},  // green, white, light blue, black
+    {TurnFrame::Internal, 2, {{2, 8, 4, 6}}},  // red, black, blue, white
+    {TurnFrame::Internal, 3, {{1, 6, 3, 8}}},  // yellow, white, magenta, black
+}};
+
+const std::array<TurnButton, kExternalButtons + kInternalButtons> turnButtons = {{
+    {TurnFrame::External, 0, 0, +1},   // "<"
+    {TurnFrame::External, 1, 1, -1},   // "^"
+    {TurnFrame::External, 2, 0, -1},   // ">"
+    {TurnFrame::External, 3, 1, +1},   // "\/"
+    {TurnFrame::External, 4, 2, +1},   // "\-"
+    {TurnFrame::External, 5, 2, -1},   // "_/"
+    {TurnFrame::External, 6, -1, 0},   // "\_", beyond the frame's edge
+    {TurnFrame::External, 7, -1, 0},   // "_/", beyond the frame's edge
+    {TurnFrame::Internal, 0, 3, -1},   // "<"
+    {TurnFrame::Internal, 1, 4, -1},   // "^"
+    {TurnFrame::Internal, 2, 3, +1},   // ">"
+    {TurnFrame::Internal, 3, 4, +1},   // "\/"
+    {TurnFrame::Internal, 4, 5, +1},   // "\_"
+    {TurnFrame::Internal, 5, 5, -1},   // "-/"
+}};
+
+const TurnButton* turnButtonOf(TurnFrame frame, int index) {
+  for (const TurnButton& b : turnButtons)
+    if (b.frame == frame && b.index == index) return &b;
+  return nullptr;
+}
+
+int steppedCounter(int counter, int step) {
+  if (step > 0) return counter + 1;
+  return counter > 1 ? counter - 1 : counter == 1 ? 4 : 3;
+}
+
+int cubeShownAt(const Ring& ring, int slot, int counter) {
+  return ring.cubes[static_cast<std::size_t>((slot + counter) % 4)];
+}
+
+int savedVisibilityCube(const Ring& ring, int step) { return step > 0 ? ring.cubes[0] : ring.cubes[3]; }
+
 // ---------------------------------------------------------------- half level
 
 bool deadPosition(int position) { return std::find(kDeadPositions.begin(), kDeadPositions.end(), position) != kDeadPositions.end(); }

@@ -147,6 +147,48 @@ HintLine hintLineOf(int position);
 plat::Colour hintColourOf(int position);
 plat::Colour hintFlashColourOf(int position);
 
+// ---------------------------------------------------------------- view turns
+
+// The two frames of turn buttons: "External" turns within 3D, "Internal" in 4D.
+enum class TurnFrame { External, Internal };
+
+// A ring of four screen cubes that a pair of turn buttons turns a quarter at
+// a time.  Slots 1 and 3, and 2 and 4, hold opposite cubes, so each quarter
+// turn is one of the tesseract itself.  The ring's counter is `exturn`n or
+// `inturn`n of its frame, 0..3, 0 at home.
+struct Ring {
+  TurnFrame frame;
+  int counter;  // n of `exturn`n / `inturn`n, 1..3
+  std::array<int, 4> cubes;
+};
+inline constexpr int kRingCount = 6;
+extern const std::array<Ring, kRingCount> turnRings;  // exturn1..3, inturn1..3
+
+// A button of the two frames: the ring it turns (-1: none, the two clipped
+// buttons of the "In 4D" column) and its step, +1 or -1.
+struct TurnButton {
+  TurnFrame frame;
+  int index;  // Command1(index) External, Command2(index) Internal
+  int ring;   // index into turnRings, or -1
+  int step;
+};
+inline constexpr int kExternalButtons = 8;  // Command1(0..7)
+inline constexpr int kInternalButtons = 6;  // Command2(0..5)
+extern const std::array<TurnButton, kExternalButtons + kInternalButtons> turnButtons;
+// The button by frame and index; null for an index the frame lacks.
+const TurnButton* turnButtonOf(TurnFrame frame, int index);
+
+// A counter after a step, as the value 1..4 that picks the colours (4 is
+// home again and is kept as 0): +1 adds one, -1 takes one off, 1 going to 4
+// and 0 to 3.
+int steppedCounter(int counter, int step);
+// The screen cube whose home colour ring slot k (0..3) shows with the counter
+// at c: slot k shows the home colour of slot (k + c) mod 4.
+int cubeShownAt(const Ring& ring, int slot, int counter);
+// The screen cube whose line 1 gives the visibility that the ring's last
+// slot in the step's direction takes (slot 1 on +1, slot 4 on -1).
+int savedVisibilityCube(const Ring& ring, int step);
+
 // ---------------------------------------------------------------- half level
 
 // "1/2 Level" hides screen cubes 1, 2, 7 and 8.  The positions drawn by

@@ -3,6 +3,7 @@
 // labels, boxes and menus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,11 @@ namespace game::fourd::testing {
 inline constexpr View kViews[] = {View::Normal, View::Inverse};
 
 // The six rings of the turns, in ring order: `exturn1`..3, `inturn1`..3.
-inline constexpr std::array<std::array<int, 4>, 6> kRings = {{
-    {{1, 7, 3, 5}},
-    {{1, 2, 3, 4}},
-    {{2, 7, 4, 5}},
-    {{5, 6, 7, 8}},
-    {{2, 8, 4, 6}},
-    {{1, 6, 3, 8}},
-}};
+inline const std::array<std::array<int, 4>, kRingCount> kRings = [] {
+  std::array<std::array<int, 4>, kRingCount> r{};
+  for (std::size_t i = 0; i < r.size(); ++i) r[i] = turnRings[i].cubes;
+  return r;
+}();
 inline constexpr int kExturn2 = 1;  // ring 1-2-3-4
 inline constexpr int kInturn2 = 4;  // ring 2-8-4-6
 
@@ -95,7 +93,32 @@ struct FourDTest : game::testing::BoardFixture<Form2> {
   bool redMarker() const { return label("Label3").visible() && !label("Label4").visible(); }
   int owner(int edge) const { return w->game().lineowner[static_cast<std::size_t>(edge)]; }
 
+  // A turn button: Command1(index) of the External frame, Command2(index)
+  // of the Internal one.
+  plat::CommandButton& turnButton(TurnFrame f, int index) const {
+    return w->get<plat::CommandButton>(f == TurnFrame::External ? "Command1" : "Command2", index);
+  }
+  // The counter of ring r (index into turnRings).
+  int counter(int ring) const {
+    const Ring& r = turnRings[static_cast<std::size_t>(ring)];
+    return (r.frame == TurnFrame::External ? w->board().exturn : w->board().inturn)[static_cast<std::size_t>(r.counter)];
+  }
+  // Whether the box of the colour a screen cube shows now is checked.
+  bool cubeBoxChecked(int screenCube) const { return box("Check1", homeCubeOf(w->L(screenCube, 1).borderColor())).checked(); }
+
   // ---- acting
+  // A press of a turn button by the mouse; the two beyond the External
+  // frame's edge, which no mouse reaches, are pressed from code.
+  void press(TurnFrame f, int index, int times = 1) {
+    for (int n = 0; n < times; ++n) {
+      plat::CommandButton& b = turnButton(f, index);
+      const TurnButton* t = turnButtonOf(f, index);
+      if (t && t->ring < 0)
+        h.run([&] { b.fireClick(); });
+      else
+        h.click(b);
+    }
+  }
   void choose(const std::string& name, int index = -1) { ASSERT_TRUE(h.menu(*w, name, index)) << name << " " << index; }
   void clickZone(int zone) { h.click(label("Label2", zone)); }
   // A click on the first zone of the position where logical edge e is drawn now.
@@ -131,6 +154,49 @@ struct FourDTest : game::testing::BoardFixture<Form2> {
   }
   void setPlayers(int n) { choose("ip", n - 1); }
   void setMode(int mode) { choose("game", mode); }
+  // Every claimed edge carries its owner's mark at the one position that
+  // shows it now, and no other position carries a mark; the accurate view
+  // keeps the far side's overlays hidden.
+  void expectMarksFollowOwners(bool thinLines = false) const {
+    const bool accurate = item("showfour").checked();
+    std::vector<int> seen(kEdges + 1, 0);
+    for (int p = 1; p <= kPositions; ++p) {
+      const int e = w->edgeAt(p);
+      ASSERT_NE(e, 0) << "position " << p << " shows no edge";
+      ++seen[static_cast<std::size_t>(e)];
+      const int o = owner(e);
+      for (View v : kViews) {
+        const auto& far = v == View::Normal ? farSideNormal : farSideInverse;
+        const bool hiddenFar = accurate && std::find(far.begin(), far.end(), p) != far.end();
+        const plat::Line& ov = w->overlay(v, p);
+        EXPECT_EQ(ov.visible(), o != 0 && !hiddenFar) << "position " << p << ", edge " << e;
+        const int thick = o == 0 || thinLines ? 1 : v == View::Inverse && p == 1 ? 3 : 4;
+        for (const CubeLine& l : edgelines[static_cast<std::size_t>(p)])
+          EXPECT_EQ(cube(v, l).borderWidth(), thick) << "position " << p << ", edge " << e;
+        if (o == 0) continue;
+        EXPECT_EQ(ov.borderColor(), o == rules::kRedOwner ? rules::kRedLine : rules::kBlueLine) << "position " << p;
+        EXPECT_EQ(ov.borderWidth(), v == View::Normal ? 7 : 6) << "position " << p;
+      }
+    }
+    for (int e = 1; e <= kEdges; ++e) EXPECT_EQ(seen[static_cast<std::size_t>(e)], 1) << "edge " << e << " shown so often";
+  }
+  // Every cube line shows while the box of its colour is checked, but for
+  // the far side under the accurate view.
+  void expectVisibilityFollowsBoxes() const {
+    const bool accurate = item("showfour").checked();
+    for (View v : kViews) {
+      std::vector<CubeLine> far;
+      for (int p : v == View::Normal ? farSideNormal : farSideInverse)
+        for (const CubeLine& l : edgelines[static_cast<std::size_t>(p)]) far.push_back(l);
+      for (int k = 1; k <= kScreenCubes; ++k)
+        for (int i = 1; i <= kCubeLines; ++i) {
+          const bool isFar = std::find(far.begin(), far.end(), CubeLine{k, i}) != far.end();
+          EXPECT_EQ(cube(v, {k, i}).visible(), cubeBoxChecked(k) && !(accurate && isFar))
+              << (v == View::Normal ? "L" : "m") << k << "(" << i << ")";
+        }
+    }
+  }
+
   // Claims a position's look as a claim leaves it: its six cube lines thick,
   // its overlays shown.
   void drawClaimed(int p, plat::Colour owner = 0x00FF0000) {

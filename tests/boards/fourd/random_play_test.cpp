@@ -1,7 +1,10 @@
 // Random play: many seeded games of every mode, against the computer or
-// between two players, in a view turned at random or on the half level, with
-// Cheat and thin lines at random.  After every click the drawing agrees with
-// the owners, the grids with the owners, the scores with the completed
+// between two players, on either level, with the view turned by its buttons
+// at random between claims, a colour box cleared now and then, and Cheat and
+// thin lines at random.  After every click the drawing agrees with the
+// owners wherever the turns have taken the edges, every edge shows at one
+// position, hidden colours stay hidden, the lock holds while a ring is
+// turned, the grids agree with the owners and the scores with the completed
 // boxes; every game ends with the question and a round in the list, and the
 // next one opens with the other side.
 //
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <random>
 #include <set>
+#include <stdexcept>
 
 #include "boards/rules/status_texts.h"
 #include "fixture.h"
@@ -33,6 +37,7 @@ struct Setup {
   int players = 1;
   int ring = 0, steps = 0;  // the view, turned before the first claim
   bool halfLevel = false;
+  int hiddenBox = 0;  // a colour box cleared before the first claim, or 0
   bool cheat = false;
   bool thinLines = false;
 };
@@ -53,13 +58,14 @@ class RandomGame {
     }
     s_.cheat = coin(rng_);
     s_.thinLines = rare(rng_) == 0;
+    if (!s_.halfLevel && rare(rng_) == 0) s_.hiddenBox = std::uniform_int_distribution<int>(1, kScreenCubes)(rng_);
     for (int z = 0; z < kZones; ++z) zonesOf_[static_cast<std::size_t>(zones[static_cast<std::size_t>(z)].position)].push_back(z);
   }
 
   std::string describe() const {
     return "mode " + std::to_string(s_.mode) + ", " + std::to_string(s_.players) + " players, ring " + std::to_string(s_.ring) +
            " +" + std::to_string(s_.steps) + (s_.halfLevel ? ", half level" : "") + (s_.cheat ? ", cheat" : "") +
-           (s_.thinLines ? ", thin lines" : "");
+           (s_.thinLines ? ", thin lines" : "") + (s_.hiddenBox ? ", box " + std::to_string(s_.hiddenBox) + " cleared" : "");
   }
 
   void play(int games) {
@@ -67,18 +73,14 @@ class RandomGame {
     choose("game", s_.mode);
     if (s_.cheat) choose("cht");
     if (s_.thinLines) choose("gdr");
-    if (s_.halfLevel) h_.run([&] { w_->menu("opmen", 8).setChecked(true); });
-    if (s_.steps) {
-      const auto colours = fourd::testing::turnedColours(s_.ring, s_.steps);
-      h_.run([&] {
-        for (View v : fourd::testing::kViews)
-          for (int k = 1; k <= kScreenCubes; ++k)
-            for (int i = 1; i <= kCubeLines; ++i) w_->cubeLine(v, {k, i}).setBorderColor(colours[static_cast<std::size_t>(k)]);
-      });
-    }
+    if (s_.halfLevel) choose("opmen", 8);
+    if (s_.hiddenBox) h_.click(w_->get<plat::CheckBox>("Check1", s_.hiddenBox));
+    for (int n = 0; n < s_.steps; ++n) pressTurnButton(turnButtonTurning(s_.ring, +1));
     int played = 0;
     for (int clicks = 0; played < games && !::testing::Test::HasFailure(); ++clicks) {
       ASSERT_LT(clicks, 200) << "the games do not end";
+      // Now and then a turn between claims, by a button the lock leaves free.
+      if (std::uniform_int_distribution<int>(0, 2)(rng_) == 0) turnAtRandom();
       if (h_.boxesLeft() == 0) h_.expectBox(kTryAgain, plat::Answer::Yes);
       const std::size_t roundsBefore = rounds().size();
       click(randomFreeEdge());
@@ -93,6 +95,30 @@ class RandomGame {
 
  private:
   void choose(const std::string& name, int index = -1) { ASSERT_TRUE(h_.menu(*w_, name, index)) << name; }
+
+  plat::CommandButton& buttonOf(const TurnButton& b) const {
+    return w_->get<plat::CommandButton>(b.frame == TurnFrame::External ? "Command1" : "Command2", b.index);
+  }
+  const TurnButton& turnButtonTurning(int ring, int step) const {
+    for (const TurnButton& b : turnButtons)
+      if (b.ring == ring && b.step == step) return b;
+    throw std::logic_error("no button turns ring " + std::to_string(ring));
+  }
+  void pressTurnButton(const TurnButton& b) {
+    h_.click(buttonOf(b));
+    checkBoard();
+  }
+  void turnAtRandom() {
+    std::vector<const TurnButton*> usable;
+    for (const TurnButton& b : turnButtons)
+      if (b.ring >= 0 && buttonOf(b).shownOnForm() && buttonOf(b).enabled()) usable.push_back(&b);
+    if (s_.halfLevel) {
+      ASSERT_TRUE(usable.empty()) << "a turn button on the half level";
+      return;
+    }
+    ASSERT_FALSE(usable.empty());
+    pressTurnButton(*usable[std::uniform_int_distribution<std::size_t>(0, usable.size() - 1)(rng_)]);
+  }
   int owner(int e) const { return w_->game().lineowner[static_cast<std::size_t>(e)]; }
   std::vector<std::string> rounds() const { return w_->get<plat::ListBox>("List4").items(); }
   long score(const char* label) const { return rules::captionNumber(w_->get<plat::Label>(label).caption()); }
@@ -176,9 +202,34 @@ class RandomGame {
     EXPECT_EQ(claimed, redOpened && s_.players == 1 ? 1 : 0) << "the opening of game " << played + 1;
   }
 
+  void checkView() {
+    // At most one ring away from home, and the lock while it is.
+    int turned = 0;
+    for (int n = 1; n <= 3; ++n)
+      for (int c : {w_->board().exturn[static_cast<std::size_t>(n)], w_->board().inturn[static_cast<std::size_t>(n)]}) {
+        ASSERT_GE(c, 0);
+        ASSERT_LE(c, 3);
+        turned += c != 0;
+      }
+    ASSERT_LE(turned, 1);
+    for (int k = 1; k <= kScreenCubes; ++k)
+      EXPECT_EQ(w_->get<plat::CheckBox>("Check1", k).enabled(), turned == 0 && !s_.halfLevel) << "box " << k;
+    // Every edge at one position; a cleared box's colour hidden wherever it is.
+    std::set<int> edges;
+    for (int p = 1; p <= kPositions; ++p) edges.insert(w_->edgeAt(p));
+    EXPECT_EQ(edges.size(), static_cast<std::size_t>(kPositions));
+    for (View v : fourd::testing::kViews)
+      for (int k = 1; k <= kScreenCubes; ++k) {
+        const int box = homeCubeOf(w_->L(k, 1).borderColor());
+        const bool shown = w_->get<plat::CheckBox>("Check1", box).checked();
+        for (int i = 1; i <= kCubeLines; ++i) ASSERT_EQ(w_->cubeLine(v, {k, i}).visible(), shown) << "cube " << k << " line " << i;
+      }
+  }
+
   void checkBoard() {
     const rules::GameState& g = w_->game();
     EXPECT_EQ(w_->board().posonly, 0);
+    checkView();
     // The drawing agrees with the owners, position by position.
     for (int p = 1; p <= kPositions; ++p) {
       const int e = w_->edgeAt(p);
@@ -221,7 +272,7 @@ class RandomGame {
     static const std::set<std::string> texts = {
         "No score    Blue's turn.", "No score    Red's turn.", " Score!      Blue goes again.", " Score!      Red goes again.",
         " Score!      Blue's turn now.", " Score!      Red's turn now.", "  Double score!      Two cool!",
-        "  Triple score!      Awesome!"};
+        "  Triple score!      Awesome!", "Click a line to start playing"};
     EXPECT_TRUE(texts.count(w_->get<plat::Label>("Label33").caption())) << w_->get<plat::Label>("Label33").caption();
     if (s_.players == 1) {
       EXPECT_EQ(g.tomove, 0);

@@ -335,3 +335,56 @@ TEST(HintLines, EachFlashesGreenButTheGreenOnesYellow) {
     EXPECT_EQ(green, e == 3 || e == 28 || e == 31 || e == 20) << e;
   }
 }
+
+// ---------------------------------------------------------------- view turns
+
+TEST(ViewTurns, EveryRingIsAQuarterTurnOfTwoPairsOfOppositeCubesAndTheExternalOnesKeepWhiteAndBlack) {
+  std::map<TurnFrame, std::set<int>> counters;
+  for (const Ring& r : turnRings) {
+    const auto colour = [&](int slot) { return homeColours[static_cast<std::size_t>(r.cubes[static_cast<std::size_t>(slot % 4)])]; };
+    for (int s = 0; s < 4; ++s) {
+      EXPECT_TRUE(opposite(colour(s), colour(s + 2))) << "ring " << r.cubes[0] << r.cubes[1] << r.cubes[2] << r.cubes[3];
+      EXPECT_FALSE(opposite(colour(s), colour(s + 1)));
+    }
+    const auto whiteAndBlack = std::count(r.cubes.begin(), r.cubes.end(), 6) + std::count(r.cubes.begin(), r.cubes.end(), 8);
+    EXPECT_EQ(whiteAndBlack, r.frame == TurnFrame::Internal ? 2 : 0);
+    counters[r.frame].insert(r.counter);
+  }
+  EXPECT_EQ(counters[TurnFrame::External], (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(counters[TurnFrame::Internal], (std::set<int>{1, 2, 3}));
+}
+
+TEST(ViewTurns, EachRingHasOneButtonForEachDirectionInItsOwnFrameAndTheInFourDColumnNone) {
+  std::map<int, std::set<int>> steps;
+  for (const TurnButton& b : turnButtons) {
+    ASSERT_EQ(turnButtonOf(b.frame, b.index), &b);
+    if (b.ring < 0) continue;
+    EXPECT_EQ(turnRings[static_cast<std::size_t>(b.ring)].frame, b.frame) << b.index;
+    EXPECT_TRUE(steps[b.ring].insert(b.step).second) << b.index;
+  }
+  for (int r = 0; r < kRingCount; ++r) EXPECT_EQ(steps[r], (std::set<int>{-1, +1})) << r;
+  for (int i : {6, 7}) EXPECT_EQ(turnButtonOf(TurnFrame::External, i)->ring, -1);
+  EXPECT_EQ(turnButtonOf(TurnFrame::External, 8), nullptr);
+  EXPECT_EQ(turnButtonOf(TurnFrame::Internal, 6), nullptr);
+  EXPECT_EQ(turnButtonOf(TurnFrame::Internal, -1), nullptr);
+}
+
+TEST(ViewTurns, CountersStepRoundFourValuesAndTheSavedVisibilityComesFromTheLeadingCube) {
+  const std::map<int, int> up{{0, 1}, {1, 2}, {2, 3}, {3, 4}}, down{{0, 3}, {1, 4}, {2, 1}, {3, 2}};
+  for (auto [from, to] : up) EXPECT_EQ(steppedCounter(from, +1), to);
+  for (auto [from, to] : down) EXPECT_EQ(steppedCounter(from, -1), to);
+  // The cube whose line 1 each button saves, button by button.
+  const std::map<int, int> external{{0, 1}, {2, 5}, {3, 1}, {1, 4}, {4, 2}, {5, 5}};
+  const std::map<int, int> internal{{2, 5}, {0, 8}, {3, 2}, {1, 6}, {4, 1}, {5, 8}};
+  for (auto [frame, table] : {std::pair{TurnFrame::External, external}, std::pair{TurnFrame::Internal, internal}})
+    for (auto [index, cube] : table) {
+      const TurnButton& b = *turnButtonOf(frame, index);
+      EXPECT_EQ(savedVisibilityCube(turnRings[static_cast<std::size_t>(b.ring)], b.step), cube) << index;
+    }
+  // One step on: each slot shows the next slot's home colour; four steps: home.
+  const Ring& r = turnRings[0];
+  for (int s = 0; s < 4; ++s) {
+    EXPECT_EQ(cubeShownAt(r, s, 1), r.cubes[static_cast<std::size_t>((s + 1) % 4)]);
+    EXPECT_EQ(cubeShownAt(r, s, 4), r.cubes[static_cast<std::size_t>(s)]);
+  }
+}

@@ -49,6 +49,20 @@ TEST(WindowPlace, OnANarrowScreenTheRightOfTheInverseViewAndOfTheDiagramsLiesBey
   EXPECT_EQ(w.point(right + 15, 1000), plat::kPointOutside);
 }
 
+TEST(WindowPlace, OnATallScreenTheOptionButtonBelowTheDesignsViewStaysOutOfSightAndOfTheMouse) {
+  // 2400 pixels high: the window reaches well below the option button.
+  game::testing::GameHarness h;
+  h.screen = {28800, 36000};
+  auto& w = h.open<Form2>(Form2::kName);
+  auto& option = w.get<plat::OptionButton>("Option1", 0);
+  ASSERT_LT(option.rect().bottom(), w.clientSize().height);
+  const plat::Colour back = w.point(option.left() - 60, option.top() + 120);
+  for (plat::Twips y = option.top(); y < option.rect().bottom(); y += 15)
+    for (plat::Twips x = option.left(); x < option.rect().right(); x += 15) ASSERT_EQ(w.point(x, y), back) << x << ", " << y;
+  h.clickAt(w, option.left() + 120, option.top() + 120);
+  EXPECT_FALSE(option.value());
+}
+
 TEST_F(FourDTest, OpensWithBothViewsInTheirDesignColoursAndNoClaimShown) {
   EXPECT_EQ(w->caption(), "Dovrel 2006 - 2D, 3D, 4D - 4D Dovrel Basic");
   EXPECT_EQ(w->backColor(), 0x00808080u);

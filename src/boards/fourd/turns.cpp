@@ -1,0 +1,99 @@
+// The view turns: a press of a turn button recolours one ring of four screen
+// cubes in both views with other cubes' home colours, and the lines' visible
+// flags move with the colours.  No line moves.  While a ring is away from
+// home only the button that turned it can be used, and the colour boxes of
+// the cubes wait; every claim is then redrawn where its edge shows now.
+#include "boards/fourd/Form2.h"
+
+namespace game::fourd {
+
+namespace {
+
+constexpr View kViews[] = {View::Normal, View::Inverse};
+
+}  // namespace
+
+void Form2::turnClick(TurnFrame frame, int index) {
+  const TurnButton* button = turnButtonOf(frame, index);
+  if (button == nullptr) return;
+  showFarSideOfShownCubes();
+  if (button->ring >= 0) turnRing(button->ring, button->step);
+  lockOrRelease(*button);
+  afterturner();
+  backoff();
+  if (ui_.accurate->checked()) losefour();
+}
+
+int& Form2::ringCounter(int ring) {
+  const Ring& r = turnRings[static_cast<std::size_t>(ring)];
+  auto& counters = r.frame == TurnFrame::External ? board_.exturn : board_.inturn;
+  return counters[static_cast<std::size_t>(r.counter)];
+}
+
+void Form2::showFarSideOfShownCubes() {
+  // A screen cube is shown when the colour box of the colour it shows now is
+  // checked: the flags have followed that colour since the box was set.  (On
+  // "1/2 Level" the hidden cubes' boxes are unchecked.)  Showing a hidden
+  // cube's far side here would leave stray lines behind it once the flags
+  // move on.
+  for (View v : kViews)
+    for (int p : v == View::Normal ? farSideNormal : farSideInverse)
+      for (const CubeLine& l : edgelines[static_cast<std::size_t>(p)]) {
+        const int box = homeCubeOf(L(l.cube, 1).borderColor());
+        cubeLine(v, l).setVisible(box == 0 || ui_.colourBoxes[box].value() != plat::CheckBox::Unchecked);
+      }
+}
+
+void Form2::turnRing(int ring, int step) {
+  const Ring& r = turnRings[static_cast<std::size_t>(ring)];
+  int& counter = ringCounter(ring);
+  const bool saved = L(savedVisibilityCube(r, step), 1).visible();
+  const int value = steppedCounter(counter, step);
+  counter = value % 4;
+  std::array<plat::Colour, 4> colour{};
+  for (int k = 0; k < 4; ++k) colour[static_cast<std::size_t>(k)] = homecolors(cubeShownAt(r, k, value));
+  const auto slot = [&](View v, int k, int i) -> plat::Line& { return cubeLine(v, {r.cubes[static_cast<std::size_t>(k)], i}); };
+  for (View v : kViews)
+    for (int i = 1; i <= kCubeLines; ++i) {
+      // Each flag is read before it is overwritten.
+      if (step > 0) {
+        for (int k = 0; k < 3; ++k) slot(v, k, i).setVisible(slot(v, k + 1, i).visible());
+        slot(v, 3, i).setVisible(saved);
+      } else {
+        for (int k = 3; k > 0; --k) slot(v, k, i).setVisible(slot(v, k - 1, i).visible());
+        slot(v, 0, i).setVisible(saved);
+      }
+      for (int k = 0; k < 4; ++k) slot(v, k, i).setBorderColor(colour[static_cast<std::size_t>(k)]);
+    }
+}
+
+void Form2::lockOrRelease(const TurnButton& pressed) {
+  // By the counters of the pressed button's frame.  The Internal frame's
+  // release and lock take all eight External buttons, the External frame's
+  // only the six that turn.
+  // The pressed button stays enabled throughout, so it keeps the focus that
+  // its click gave it.
+  const auto& counters = pressed.frame == TurnFrame::External ? board_.exturn : board_.inturn;
+  const bool home = counters[1] == 0 && counters[2] == 0 && counters[3] == 0;
+  for (int k = 1; k <= kScreenCubes; ++k) ui_.colourBoxes[k].setEnabled(home);
+  const auto usable = [&](TurnFrame f, int i) { return home || (f == pressed.frame && i == pressed.index); };
+  const int externalButtons = pressed.frame == TurnFrame::External ? kExternalButtons - 2 : kExternalButtons;
+  for (int i = 0; i < externalButtons; ++i) ui_.external[i].setEnabled(usable(TurnFrame::External, i));
+  for (int i = 0; i < kInternalButtons; ++i) ui_.internal[i].setEnabled(usable(TurnFrame::Internal, i));
+}
+
+void Form2::turnHome() {
+  // The shorter way round: back down from 1 or 2, on up from 3; at most
+  // three presses.
+  for (int ring = 0; ring < kRingCount; ++ring)
+    for (int presses = 0; presses < 3 && ringCounter(ring) != 0; ++presses) {
+      const int step = ringCounter(ring) <= 2 ? -1 : +1;
+      for (const TurnButton& b : turnButtons)
+        if (b.ring == ring && b.step == step) {
+          turnClick(b.frame, b.index);
+          break;
+        }
+    }
+}
+
+}  // namespace game::fourd
