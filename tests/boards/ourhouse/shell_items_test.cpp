@@ -2,6 +2,7 @@
 // 2D board's Programs item, its own Programs menu, the About items, help,
 // Exit, and opening it again after its close box.
 #include "boards/dazuridu/Form1.h"
+#include "boards/ourhouse/tables.h"
 #include "fixture.h"
 #include "shell/switching.h"
 #include "support/scripted_form.h"
@@ -101,6 +102,9 @@ TEST_F(ShellItems, ExitEndsTheProgramAtOnceWithoutAsking) {
 
 TEST_F(ShellItems, OpenedAgainAfterItsCloseBoxTheHouseStartsAfresh) {
   choose("game", 1);
+  choose("gmc");  // Red opens
+  claim({12, 14, 15, 3});
+  ASSERT_EQ(owner(3), rules::kBlueOwner);
   // Another window keeps the program running meanwhile.
   choose("abt");
   h.closeBox(*w);
@@ -117,6 +121,21 @@ TEST_F(ShellItems, OpenedAgainAfterItsCloseBoxTheHouseStartsAfresh) {
   EXPECT_EQ(w->game().sdtime, 100000);
   EXPECT_EQ(w->game().whostarts, 1);
   EXPECT_EQ(w->game().tomove, 0);
+  // A fresh game on fresh controls: every line free, nothing scored, the
+  // menus open, the status inviting Blue.
+  for (int l = 1; l <= kLines; ++l) {
+    EXPECT_EQ(w->game().lineowner[static_cast<std::size_t>(l)], rules::kFree) << l;
+    EXPECT_TRUE(isFree(l)) << l;
+  }
+  for (int c = 1; c <= kCells; ++c) EXPECT_EQ(w->game().boxdone[static_cast<std::size_t>(c)], 0) << c;
+  EXPECT_EQ(blueScore(), "0");
+  EXPECT_EQ(redScore(), "0");
+  EXPECT_EQ(status().caption(), "Click a line to begin playing");
+  for (const char* m : {"opts", "kda", "ks"}) EXPECT_TRUE(item(m).enabled()) << m;
+  EXPECT_TRUE(blueMarkerShown());
+  twoPlayers();
+  claim(3);
+  EXPECT_TRUE(claimedIn(3, kBlue));
 }
 
 }  // namespace
