@@ -1,7 +1,6 @@
 // Whole games on the house: Nurel with two players and against the
 // computer, Tworel with two; the end exactly at the 34th line, the question,
 // the rounds list with its totals, and the next game's opener.
-#include "boards/rules/end_of_game.h"
 #include "boards/ourhouse/tables.h"
 #include "fixture.h"
 
@@ -17,12 +16,12 @@ struct Scores {
   std::string blue, red;
 };
 
-// Plays every free line in ascending order, one click at a time, and
+// Plays the lowest free line (or the highest), one click at a time, and
 // returns the scores last seen before the question: the last line always
 // completes a cell, whose flash shows them.  Empty when nothing flashed.
 class PlayedOut : public OurHouse {
  public:
-  Scores playOut(plat::Answer answer) {
+  Scores playOut(plat::Answer answer, bool highest = false) {
     Scores last;
     // Until the question is answered: a new game that Red opens pauses too.
     h.onEveryPause([&](int, bool) {
@@ -30,9 +29,9 @@ class PlayedOut : public OurHouse {
     });
     h.expectBox(kQuestion, answer);
     for (int guard = 0; guard < kLines && h.boxesLeft() > 0; ++guard) {
-      int l = 1;
-      while (l <= kLines && owner(l) != rules::kFree) ++l;
-      if (l > kLines) break;
+      int l = highest ? kLines : 1;
+      while (l >= 1 && l <= kLines && owner(l) != rules::kFree) l += highest ? -1 : 1;
+      if (l < 1 || l > kLines) break;
       claim(l);
     }
     h.onEveryPause({});
@@ -82,17 +81,19 @@ TEST_F(PlayedOut, AgainstTheComputerTheGameEndsWhenEitherSideTakesTheLastLine) {
   EXPECT_EQ(first.blue, "4");  // Blue's 33 is the last line
   EXPECT_EQ(first.red, "13");
   EXPECT_EQ(roundsList(), (Rounds{" ", "Round 1 -Red\t4\t13", "  Subtotal -Red\t4\t13", " "}));
-  // The computer opens the next game at once, and takes the last line of it.
+  // The computer opens the next game at once.
   EXPECT_EQ(owner(1), rules::kRedOwner);
   EXPECT_EQ(w->game().tomove, 0);
   EXPECT_EQ(status().caption(), "No score    Blue's turn.");
-  const Scores second = playOut(plat::Answer::Yes);
-  EXPECT_EQ(roundsList().size(), 7u);
-  EXPECT_EQ(roundsList()[4], "Round 2 -" + rules::winnerOf(std::stol(second.blue), std::stol(second.red)) + "\t" + second.blue + "\t" +
-                                 second.red);
-  EXPECT_EQ(std::stol(second.blue) + std::stol(second.red), kCells);
-  EXPECT_EQ(label("Label7", 5).caption(), std::to_string(4 + std::stol(second.blue)));
-  EXPECT_EQ(label("Label7", 6).caption(), std::to_string(13 + std::stol(second.red)));
+  // Blue takes the highest line each time: the computer takes every cell,
+  // three at once with line 14, and the last line.
+  const Scores second = playOut(plat::Answer::Yes, true);
+  EXPECT_EQ(second.blue, "0");
+  EXPECT_EQ(second.red, "17");
+  EXPECT_EQ(roundsList(), (Rounds{" ", "Round 1 -Red\t4\t13", "  Subtotal -Red\t4\t13", " ", "Round 2 -Red\t0\t17",
+                                  "  Subtotal -Red\t4\t30", " "}));
+  EXPECT_EQ(label("Label7", 5).caption(), "4");
+  EXPECT_EQ(label("Label7", 6).caption(), "30");
   EXPECT_EQ(h.boxes().size(), 2u);
 }
 
