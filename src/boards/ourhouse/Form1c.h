@@ -12,8 +12,6 @@
 //   tables.h           the cells and the zones' lines
 //   layout.h           where the lines and zones lie on the window
 //   profile.h          what the shared rules are told about the house
-#include <array>
-
 #include "boards/ourhouse/port.h"
 #include "boards/ourhouse/profile.h"
 #include "boards/rules/controls.h"
@@ -22,9 +20,6 @@
 #include "platform/form.h"
 
 namespace game::ourhouse {
-
-// The games by mode, as the Games Menu and the mode label name them.
-inline constexpr std::array<const char*, 2> kGameNames = {"Nurel", "Tworel"};
 
 class Form1c : public plat::Form {
  public:

@@ -4,6 +4,7 @@
 #include "boards/ourhouse/layout.h"
 #include "boards/ourhouse/tables.h"
 #include "boards/rules/header_row.h"
+#include "boards/rules/smash_referee.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/rules/time_strip.h"
 #include "platform/colours.h"
@@ -86,7 +87,7 @@ void Form1c::buildLabels() {
                                               .font = sans(18),
                                               .align = Align::Right});
   modeLabel_ = &add<Label>("Label36", {.rect = {7920, 8280, 3015, 300},
-                                       .caption = std::string("Game = ") + kGameNames[rules::kNurel],
+                                       .caption = std::string("Game = ") + rules::kGameNames[rules::kNurel],
                                        .foreColor = kBlue,
                                        .backColor = kMagenta,
                                        .font = sans(9.75, true),
@@ -125,12 +126,12 @@ void Form1c::buildMenus() {
   addMenu(&games, Name("ver", 1), "Dazuridu", {.checked = true, .visible = false});
   addMenu(&games, Name("ver", 2), "Veziduzodo", {.visible = false});
   levels_ = menuArray("ver");
-  for (int i = rules::kNurel; i <= rules::kTworel; ++i)
-    addMenu(&games, Name("game", i), kGameNames[static_cast<std::size_t>(i)], {.checked = i == rules::kNurel}).onClick = [this, i] {
-      chooseGame(i);
-    };
-  const char* squareGames[] = {"Smash", "Super Smash", "Ribbon Smash"};
-  for (int i = 2; i <= 4; ++i) addMenu(&games, Name("game", i), squareGames[i - 2], {.visible = false});
+  for (int i = rules::kNurel; i <= rules::kRibbonSmash; ++i) {
+    const bool lineGame = i <= rules::kTworel;
+    auto& item = addMenu(&games, Name("game", i), rules::kGameNames[static_cast<std::size_t>(i)],
+                         {.checked = i == rules::kNurel, .visible = lineGame});
+    if (lineGame) item.onClick = [this, i] { chooseGame(i); };
+  }
   games_ = menuArray("game");
 
   auto& options = addMenu(nullptr, "ks", "Options");

@@ -2,6 +2,7 @@
 #include "boards/ourhouse/Form1c.h"
 #include "boards/ourhouse/layout.h"
 #include "boards/rules/new_game.h"
+#include "boards/rules/smash_referee.h"
 
 namespace game::ourhouse {
 
@@ -12,7 +13,7 @@ void Form1c::newGame() {
   shared_.clock.bar->setWidth(shared_.clock.strip->width());
   show();
   // The bare name: the Games Menu alone writes "Game = ".
-  modeLabel_->setCaption(kGameNames[static_cast<std::size_t>(game_.gamemode)]);
+  modeLabel_->setCaption(rules::kGameNames[static_cast<std::size_t>(game_.gamemode)]);
   for (auto [line, l] : shared_.lines) {
     l->setBorderWidth(kFreeLineWidth);
     l->setBorderColor(kFreeLineColour);
@@ -26,7 +27,7 @@ void Form1c::chooseGame(int index) {
   // The board stays as it is; only the invitation is written again.
   shared_.status->setCaption("Click a line to begin playing");
   for (int i = rules::kNurel; i <= rules::kTworel; ++i) games_[i].setChecked(i == index);
-  modeLabel_->setCaption(std::string("Game = ") + kGameNames[static_cast<std::size_t>(index)]);
+  modeLabel_->setCaption(std::string("Game = ") + rules::kGameNames[static_cast<std::size_t>(index)]);
   if (index == rules::kTworel) {
     // Tworel is played by two; the switch is silent.
     players_[0].setChecked(false);

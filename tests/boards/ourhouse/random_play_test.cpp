@@ -11,6 +11,7 @@
 
 #include "boards/ourhouse/tables.h"
 #include "boards/rules/end_of_game.h"
+#include "boards/rules/smash_referee.h"
 #include "boards/rules/status_texts.h"
 #include "fixture.h"
 
@@ -268,7 +269,7 @@ class RandomPlay : public OurHouse {
     }
     EXPECT_EQ(number(blueScore()) + number(redScore()), scored);
     final_ = {number(blueScore()), number(redScore())};
-    EXPECT_NE(label("Label36").caption().find(kGameNames[static_cast<std::size_t>(s_.mode)]), std::string::npos);
+    EXPECT_NE(label("Label36").caption().find(rules::kGameNames[static_cast<std::size_t>(s_.mode)]), std::string::npos);
   }
 
   GameSetup s_{};
