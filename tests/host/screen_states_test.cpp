@@ -207,6 +207,14 @@ const ScreenState kStates[] = {
        for (int zone : {0, 5, 12, 20, 33, 40}) d.click(f.get<plat::Label>("Label2", zone));
      }},
     {"ourhouse_fresh", windows::kOurHouse, [](ScreenDriver& d) { d.open(windows::kOurHouse); }},
+    {"ourhouse_claims_and_rounds", windows::kOurHouse,
+     [](ScreenDriver& d) {
+       Form& f = d.open(windows::kOurHouse);
+       d.menu(f, "ip", 1);
+       // Red's line 3, through its second zone, closes the roof face.
+       for (int zone : {1, 2, 4, 35, 43, 12}) d.click(f.get<plat::Label>("Label1", zone));
+       fillRounds(d, f, "List2", 4);
+     }},
     {"beyond_veziduzodo_fresh", windows::kBeyondVeziduzodo, [](ScreenDriver& d) { d.open(windows::kBeyondVeziduzodo); }},
     {"demos_menu", windows::kDemos, [](ScreenDriver& d) { d.open(windows::kDemos); }},
     {"demo_funone", "funone", [](ScreenDriver& d) { d.open("funone"); }},

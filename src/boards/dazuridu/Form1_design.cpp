@@ -4,6 +4,7 @@
 #include "boards/dazuridu/Form1.h"
 #include "boards/dazuridu/layout.h"
 #include "boards/dazuridu/tables.h"
+#include "boards/rules/header_row.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/rules/time_strip.h"
 #include "platform/colours.h"
@@ -95,40 +96,7 @@ void Form1::buildBoard() {
 void Form1::buildLabels() {
   // Top row: Blue on the left, the status line and the time bar in the middle,
   // Red on the right.
-  add<Label>(Name("play", 1), {.rect = {120, 120, 855, 225}, .caption = " Player 1:", .foreColor = kWhite, .backColor = kBlue});
-  shared_.scores.blue = &add<Label>(Name("Label5", 0), {.rect = {1080, 120, 735, 495},
-                                 .caption = "0",
-                                 .foreColor = kBlue,
-                                 .backColor = kPaleGrey,
-                                 .font = sans(24, true),
-                                 .align = Align::Right,
-                                 .border = true});
-  shared_.turnMarkers.blue = &add<Label>(Name("Label4", 1), {.rect = {120, 360, 855, 255},
-                                 .caption = "Your turn",
-                                 .foreColor = kPurple,
-                                 .backColor = kPaleGrey,
-                                 .border = true});
-  shared_.status = &add<Label>("Label33", {.rect = {2880, 120, 3855, 375},
-                         .caption = "Click a line to begin playing",
-                         .foreColor = kBlue,
-                         .backColor = kSilver,
-                         .font = sans(9.75, true),
-                         .align = Align::Centre,
-                         .border = true});
-  add<Label>(Name("play", 2), {.rect = {8280, 120, 855, 225}, .caption = " Player 2:", .foreColor = kWhite, .backColor = kRed});
-  shared_.scores.red = &add<Label>("Label6", {.rect = {9240, 120, 735, 495},
-                        .caption = "0",
-                        .foreColor = kRed,
-                        .backColor = kPaleGrey,
-                        .font = sans(24, true),
-                        .align = Align::Right,
-                        .border = true});
-  shared_.turnMarkers.red = &add<Label>(Name("Label4", 0), {.rect = {8280, 360, 855, 255},
-                                 .caption = "Your turn",
-                                 .foreColor = kPurple,
-                                 .backColor = kPaleGrey,
-                                 .border = true,
-                                 .visible = false});
+  rules::addHeaderRow(*this, shared_, "Click a line to begin playing");
 
   // Right-hand column: the rounds list with its headers, totals and mode.
   add<Label>(Name("Label7", 1), {.rect = {8760, 720, 945, 255}, .caption = "Blue points", .foreColor = kBlue, .transparent = true});

@@ -5,18 +5,21 @@
 // rounds played since the window opened are listed beside the house.
 //
 //   Form1c_design.cpp  the controls and menus of the design
-//   Form1c.cpp         the load routine, the Games Menu and the players items
-#include <array>
-
+//   Form1c.cpp         the load routine
+//   new_game.cpp       New, the Games Menu and the players items
+//   claim.cpp          a claim through a click zone, and the engine after it
+//   port.h             the house as the shared rules see it
+//   tables.h           the cells and the zones' lines
+//   layout.h           where the lines and zones lie on the window
+//   profile.h          what the shared rules are told about the house
+#include "boards/ourhouse/port.h"
 #include "boards/ourhouse/profile.h"
+#include "boards/rules/controls.h"
 #include "boards/rules/game_state.h"
 #include "boards/rules/sides.h"
 #include "platform/form.h"
 
 namespace game::ourhouse {
-
-// The games by mode, as the Games Menu and the mode label name them.
-inline constexpr std::array<const char*, 2> kGameNames = {"Nurel", "Tworel"};
 
 class Form1c : public plat::Form {
  public:
@@ -28,49 +31,48 @@ class Form1c : public plat::Form {
   static constexpr plat::Twips kClientWidth = 11175;
   static constexpr plat::Twips kClientHeight = 8775;
 
-  // The window's own variables, which outlive an unload.
+  // The window's own variables, which outlive an unload: the claims, the
+  // side to move, the game chosen (`gamemode`), who opens it (`whostarts`)
+  // and the clock's times.
   const rules::GameState& game() const { return game_; }
-  int whostarts() const { return whostarts_; }
-  int gamemode() const { return gamemode_; }
+
+  // The after-move engine: scores, flashes, the end of the game, the
+  // computer's reply.
+  void checkwins();
 
  protected:
   void build() override;
   void onLoad() override;
 
  private:
+  friend class Port;
+
   // Form1c_design.cpp
   void buildBoard();
   void buildLabels();
   void buildPanels();
   void buildMenus();
 
-  // Form1c.cpp
+  // new_game.cpp
+  void newGame();
   void chooseGame(int index);
   void choosePlayers(int index);
 
-  rules::GameState game_{ourHouseProfile()};
-  int whostarts_ = 1;  // who opens the game: 1 Blue, 0 Red
-  int gamemode_ = rules::kNurel;
+  // claim.cpp
+  void zoneClick(int zone);
 
-  // Controls and menu items of the current load.
-  plat::ControlArray<plat::Line> lines_{"Line1"};
-  plat::ControlArray<plat::Label> zones_{"Label1"};
-  plat::Label* status_ = nullptr;      // Label33
-  plat::Label* blueScore_ = nullptr;   // Label5(0)
-  plat::Label* redScore_ = nullptr;    // Label6
-  plat::Label* blueMarker_ = nullptr;  // Label4(1)
-  plat::Label* redMarker_ = nullptr;   // Label4(0)
-  plat::Label* blueTotal_ = nullptr;   // Label7(5)
-  plat::Label* redTotal_ = nullptr;    // Label7(6)
-  plat::Label* modeLabel_ = nullptr;   // Label36
-  plat::ListBox* rounds_ = nullptr;    // List2
-  plat::PictureBox* timeFrame_ = nullptr;  // Picture5
-  plat::PictureBox* timeBar_ = nullptr;    // Picture6
-  plat::Timer* clock_ = nullptr;           // Timer1
-  plat::ControlArray<plat::MenuItem> games_{"game"};
-  plat::ControlArray<plat::MenuItem> players_{"ip"};
-  plat::ControlArray<plat::MenuItem> timeLimits_{"sd"};
-  plat::ControlArray<plat::MenuItem> levels_{"ver"};
+  rules::GameState game_{ourHouseProfile()};
+
+  // ---- controls and menus, filled by build() at every load
+  // The controls the shared rules touch: the lines Line1, the status line,
+  // scores, turn markers, the rounds list with its totals, and the clock.
+  rules::BoardControls shared_;
+  plat::Label* modeLabel_ = nullptr;            // Label36
+  plat::ControlArray<plat::MenuItem> games_;    // game(0..4)
+  plat::ControlArray<plat::MenuItem> players_;  // ip(0..3)
+  plat::ControlArray<plat::MenuItem> levels_;   // ver(1..2), hidden
+
+  Port port_{*this};
 };
 
 }  // namespace game::ourhouse

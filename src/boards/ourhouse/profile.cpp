@@ -12,8 +12,11 @@ const rules::BoardProfile& ourHouseProfile() {
     p.squares = rules::SlotTable(cellLines());
     // Programs, Games Menu and Options; the Game and help menus stay open.
     p.lockedMenus = {"opts", "kda", "ks"};
-    // The clock runs for the human only once the computer's plain move is over.
+    // The clock runs for the human only once the computer's plain move is
+    // over; the engine never stops it, and a human claim gives it full time
+    // again.
     p.clockArming = rules::ClockArming::AfterComputerPlainMove;
+    p.engineStopsClock = false;
     p.points = false;
     // Two green blinks of a quarter second, each followed by a quarter second
     // in the old colours: one second a cell; no beep.

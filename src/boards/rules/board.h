@@ -71,7 +71,7 @@ class Board {
 
   // ---- steps a board may take over
   // The engine's first step, once per call, after the menus are locked and
-  // the clock stopped: a display that the board resets before every run.
+  // the clock stopped (where the profile stops it): a display that the board resets before every run.
   virtual void engineStarts() {}
   // The flash of one completed box, already marked in `boxdone`: by default
   // the main view's lines blink as the profile says (flashBox, engine.h).

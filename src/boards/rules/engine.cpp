@@ -96,7 +96,7 @@ void checkwins(Board& b) {
   GameState& g = b.game();
   menulock(b);
   g.fromdot = 0;
-  stopClock(b.controls().clock);
+  if (b.profile().engineStopsClock) stopClock(b.controls().clock);
   clearMoveBox(b.controls());
   b.engineStarts();
   const int game = g.games;

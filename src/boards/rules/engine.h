@@ -24,7 +24,8 @@
 
 namespace game::rules {
 
-// The after-move engine: locks the menus, stops the clock, and runs passes
+// The after-move engine: locks the menus, stops the clock (unless the
+// profile leaves it running), and runs passes
 // (count, score, status, flash, moves left, end test, the computer's reply)
 // until a human is to move, the game has ended, or the program has.
 void checkwins(Board& b);

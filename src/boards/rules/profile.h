@@ -57,6 +57,10 @@ struct BoardProfile {
   std::vector<std::string> lockedMenus;
 
   ClockArming clockArming = ClockArming::OnNoScore;
+  // The engine stops the clock as it starts.  A board whose clock runs on
+  // through the engine's runs (its pauses still hold it) says false; its
+  // human claims give the clock full time instead.
+  bool engineStopsClock = true;
   // Points of the pointtable, shown beside the scores.
   bool points = true;
 

@@ -2,6 +2,7 @@
 // 2D board's Programs item, its own Programs menu, the About items, help,
 // Exit, and opening it again after its close box.
 #include "boards/dazuridu/Form1.h"
+#include "boards/ourhouse/tables.h"
 #include "fixture.h"
 #include "shell/switching.h"
 #include "support/scripted_form.h"
@@ -66,7 +67,7 @@ TEST_F(ShellItems, BothAboutItemsShowTheAboutBoxWithTheHousesCaption) {
     plat::Form& box = h.rt().form(windows::kAboutBox);
     EXPECT_TRUE(box.visible());
     EXPECT_EQ(box.caption(), "Dovrel 2006 - 2D, 3D, 4D -- Our House");
-    EXPECT_TRUE(f->visible());
+    EXPECT_TRUE(w->visible());
     h.run([&] { box.unload(); });
   }
   EXPECT_TRUE(h.boxes().empty());
@@ -74,7 +75,7 @@ TEST_F(ShellItems, BothAboutItemsShowTheAboutBoxWithTheHousesCaption) {
 
 TEST_F(ShellItems, RulesAndHelpStartsTheViewerOnTheHelpFile) {
   shellModule().progdir = "C:\\Games";
-  h.key(*f, plat::kKeyF1);
+  h.key(*w, plat::kKeyF1);
   ASSERT_EQ(h.programs.size(), 1u);
   EXPECT_EQ(h.programs[0].program, "winhlp32");
   ASSERT_EQ(h.programs[0].args.size(), 1u);
@@ -90,33 +91,51 @@ TEST_F(ShellItems, AHelpViewerThatDoesNotStartIsReportedAndTheHouseStays) {
   choose("rh");
   ASSERT_EQ(h.boxes().size(), 2u);
   EXPECT_EQ(h.boxes()[1].request.title, "No help");
-  EXPECT_TRUE(f->visible());
+  EXPECT_TRUE(w->visible());
 }
 
 TEST_F(ShellItems, ExitEndsTheProgramAtOnceWithoutAsking) {
-  h.key(*f, plat::kKeyF9);
+  h.key(*w, plat::kKeyF9);
   EXPECT_TRUE(h.ended());
   EXPECT_TRUE(h.boxes().empty());
 }
 
 TEST_F(ShellItems, OpenedAgainAfterItsCloseBoxTheHouseStartsAfresh) {
   choose("game", 1);
+  choose("gmc");  // Red opens
+  claim({12, 14, 15, 3});
+  ASSERT_EQ(owner(3), rules::kBlueOwner);
   // Another window keeps the program running meanwhile.
   choose("abt");
-  h.closeBox(*f);
-  ASSERT_FALSE(f->loaded());
+  h.closeBox(*w);
+  ASSERT_FALSE(w->loaded());
   ASSERT_FALSE(h.ended());
   h.run([&] { openWindow(h.rt(), Form1c::kName); });
-  ASSERT_TRUE(f->visible());
+  ASSERT_TRUE(w->visible());
   EXPECT_EQ(rounds().items(), std::vector<std::string>{" "});
   EXPECT_TRUE(item("game", 0).checked());
-  EXPECT_EQ(f->gamemode(), rules::kNurel);
+  EXPECT_EQ(w->game().gamemode, rules::kNurel);
   EXPECT_EQ(label("Label36").caption(), "Game = Nurel");
   EXPECT_TRUE(item("ip", 0).checked());
   EXPECT_TRUE(item("sd", 1).checked());
-  EXPECT_EQ(f->game().sdtime, 100000);
-  EXPECT_EQ(f->whostarts(), 1);
-  EXPECT_EQ(f->game().tomove, 0);
+  EXPECT_EQ(w->game().sdtime, 100000);
+  EXPECT_EQ(w->game().whostarts, 1);
+  EXPECT_EQ(w->game().tomove, 0);
+  // A fresh game on fresh controls: every line free, nothing scored, the
+  // menus open, the status inviting Blue.
+  for (int l = 1; l <= kLines; ++l) {
+    EXPECT_EQ(w->game().lineowner[static_cast<std::size_t>(l)], rules::kFree) << l;
+    EXPECT_TRUE(isFree(l)) << l;
+  }
+  for (int c = 1; c <= kCells; ++c) EXPECT_EQ(w->game().boxdone[static_cast<std::size_t>(c)], 0) << c;
+  EXPECT_EQ(blueScore(), "0");
+  EXPECT_EQ(redScore(), "0");
+  EXPECT_EQ(status().caption(), "Click a line to begin playing");
+  for (const char* m : {"opts", "kda", "ks"}) EXPECT_TRUE(item(m).enabled()) << m;
+  EXPECT_TRUE(blueMarkerShown());
+  twoPlayers();
+  claim(3);
+  EXPECT_TRUE(claimedIn(3, kBlue));
 }
 
 }  // namespace

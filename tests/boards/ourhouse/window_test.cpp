@@ -17,12 +17,12 @@ using Window = OurHouse;
 using Captions = std::vector<std::string>;
 
 TEST_F(Window, OpensCentredWithTheDesignsClientArea) {
-  EXPECT_EQ(f->caption(), "Secret Level 1- Our House");
-  EXPECT_EQ(f->clientSize(), (plat::Size{11175, 8775}));
-  EXPECT_EQ(f->left(), (h.screen.width - f->width()) / 2);
-  EXPECT_EQ(f->top(), (h.screen.height - f->height()) / 2);
-  EXPECT_EQ(f->backColor(), kGrey);
-  EXPECT_TRUE(f->visible());
+  EXPECT_EQ(w->caption(), "Secret Level 1- Our House");
+  EXPECT_EQ(w->clientSize(), (plat::Size{11175, 8775}));
+  EXPECT_EQ(w->left(), (h.screen.width - w->width()) / 2);
+  EXPECT_EQ(w->top(), (h.screen.height - w->height()) / 2);
+  EXPECT_EQ(w->backColor(), kGrey);
+  EXPECT_TRUE(w->visible());
 }
 
 TEST_F(Window, TheHouseIsDrawnFreeWithItsZonesAboveIt) {
@@ -47,8 +47,8 @@ TEST_F(Window, TheHouseIsDrawnFreeWithItsZonesAboveIt) {
   // The house reads on screen: a free line in its teal, the grey beside it.
   const Segment roof = lineEnds(2);
   const plat::Point mid{(roof.from.x + roof.to.x) / 2, (roof.from.y + roof.to.y) / 2};
-  EXPECT_EQ(f->point(mid.x, mid.y), 0x00C0C000u);
-  EXPECT_EQ(f->point(mid.x, mid.y - 300), kGrey);
+  EXPECT_EQ(w->point(mid.x, mid.y), 0x00C0C000u);
+  EXPECT_EQ(w->point(mid.x, mid.y - 300), kGrey);
 }
 
 TEST_F(Window, LabelsAreAsDesigned) {
@@ -110,8 +110,8 @@ TEST_F(Window, TheRoundsListHoldsOneBlankEntryAndTheClockIsStopped) {
 }
 
 TEST_F(Window, TheTimeBarShowsTheWholeSpectrumWithTheBlackBarOutOfSight) {
-  auto& frame = f->get<plat::PictureBox>("Picture5");
-  auto& bar = f->get<plat::PictureBox>("Picture6");
+  auto& frame = w->get<plat::PictureBox>("Picture5");
+  auto& bar = w->get<plat::PictureBox>("Picture6");
   EXPECT_EQ(frame.rect(), (plat::Rect{2965, 600, 3690, 30}));
   EXPECT_FALSE(frame.border());
   EXPECT_EQ(bar.rect(), (plat::Rect{34800, 0, 5295, 255}));
@@ -144,7 +144,7 @@ TEST_F(Window, TheTimeBarShowsTheWholeSpectrumWithTheBlackBarOutOfSight) {
 
   // What the player sees: the strip whole, pixel for pixel.
   for (int x : {0, 64, 112, 165, 223, 245})
-    EXPECT_EQ(f->point(2965 + x * plat::kTwipsPerPixel, 600 + plat::kTwipsPerPixel), pixel(x)) << x;
+    EXPECT_EQ(w->point(2965 + x * plat::kTwipsPerPixel, 600 + plat::kTwipsPerPixel), pixel(x)) << x;
 }
 
 TEST_F(Window, TheMenuBarIsAsDesigned) {
@@ -154,7 +154,7 @@ TEST_F(Window, TheMenuBarIsAsDesigned) {
     return out;
   };
   Captions tops, shown;
-  for (plat::MenuItem* m : f->topMenus()) {
+  for (plat::MenuItem* m : w->topMenus()) {
     tops.push_back(m->caption());
     if (m->visible()) shown.push_back(m->caption());
   }
@@ -195,13 +195,13 @@ TEST_F(Window, TheMenuBarIsAsDesigned) {
     EXPECT_EQ(item(c.name, c.index).visible(), c.visible) << c.name << c.index;
   }
   EXPECT_FALSE(item("dmen").visible());
-  EXPECT_FALSE(h.menu(*f, "dm", 4));
+  EXPECT_FALSE(h.menu(*w, "dm", 4));
 }
 
 TEST_F(Window, OpensOnAFreshGameWithBlueToMoveAndNothingLocked) {
-  EXPECT_EQ(f->whostarts(), 1);
-  EXPECT_EQ(f->gamemode(), rules::kNurel);
-  const rules::GameState& g = f->game();
+  EXPECT_EQ(w->game().whostarts, 1);
+  EXPECT_EQ(w->game().gamemode, rules::kNurel);
+  const rules::GameState& g = w->game();
   EXPECT_EQ(g.sdtime, 100000);
   EXPECT_EQ(g.tomove, 0);
   EXPECT_EQ(g.lines(), kLines);
@@ -229,7 +229,7 @@ TEST(WindowOpened, TheLaunchersRequestForVeziduzodoOnlyChecksTheHiddenLevelItem)
     EXPECT_EQ(module(h.rt()).bubbleflag, c.flag);
     // The house plays the same either way.
     EXPECT_TRUE(f.menu("game", 0).checked());
-    EXPECT_EQ(f.gamemode(), rules::kNurel);
+    EXPECT_EQ(f.game().gamemode, rules::kNurel);
   }
 }
 
@@ -241,7 +241,7 @@ TEST_F(Window, TworelTakesTwoPlayersAndTheOnePlayerItemRefusesIt) {
   EXPECT_EQ(label("Label36").caption(), "Game = Tworel");
   EXPECT_EQ(status().caption(), "Click a line to begin playing");
   EXPECT_EQ(status().foreColor(), kBlue);
-  EXPECT_EQ(f->gamemode(), rules::kTworel);
+  EXPECT_EQ(w->game().gamemode, rules::kTworel);
   EXPECT_TRUE(item("ip", 1).checked());
   EXPECT_FALSE(item("ip", 0).checked());
   EXPECT_TRUE(h.boxes().empty());
@@ -255,7 +255,7 @@ TEST_F(Window, TworelTakesTwoPlayersAndTheOnePlayerItemRefusesIt) {
   // Nurel keeps the two players until the player item is chosen.
   choose("game", 0);
   EXPECT_EQ(label("Label36").caption(), "Game = Nurel");
-  EXPECT_EQ(f->gamemode(), rules::kNurel);
+  EXPECT_EQ(w->game().gamemode, rules::kNurel);
   EXPECT_TRUE(item("ip", 1).checked());
   choose("ip", 0);
   EXPECT_TRUE(item("ip", 0).checked());

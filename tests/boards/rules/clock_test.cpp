@@ -69,6 +69,40 @@ TEST_F(Clock, AScoringClaimStopsItAndDoesNotArmIt) {
   EXPECT_FALSE(timer().running());
 }
 
+TEST(ClockThroughTheEngine, AProfileThatLeavesItRunningKeepsItThroughTheRunsPauses) {
+  // A board whose engine leaves the clock alone: a scoring claim keeps it
+  // running, with no tick during the flash; a claim that hands the move to
+  // the computer keeps it too, and the computer's plain move arms it afresh.
+  BoardProfile p = game::testing::stripProfile();
+  p.engineStopsClock = false;
+  p.clockArming = ClockArming::AfterComputerPlainMove;
+  GameHarness h;
+  StripBoard b(h, p);
+  b.setPlayers(1);
+  ASSERT_TRUE(h.menu(b.form(), "sd", 10));
+  h.run([&] { b.armClock(); });
+  h.advance(1000);
+  ASSERT_EQ(b.game().sdleft, 3000);
+  for (int line : {1, 6, 3}) b.preset(line, kBlueOwner);
+  bool ranDuringFlash = false;
+  h.onEveryPause([&](int, bool) { ranDuringFlash = ranDuringFlash || b.clockTimer().running(); });
+  b.claim(4);  // square 1: Blue moves again
+  ASSERT_EQ(b.game().tomove, 0);
+  EXPECT_TRUE(ranDuringFlash);
+  EXPECT_TRUE(b.clockTimer().running());
+  EXPECT_EQ(b.game().sdleft, 3000);  // held through the half second of green
+  h.advance(0);  // the one late tick, once the window is idle
+  EXPECT_EQ(b.game().sdleft, 2900);
+  h.advance(500);
+  EXPECT_EQ(b.game().sdleft, 2400);
+
+  h.scriptRandom({0.0});
+  b.claim(2);  // nothing scores: the computer replies, then full time
+  EXPECT_EQ(b.game().tomove, 0);
+  EXPECT_TRUE(b.clockTimer().running());
+  EXPECT_EQ(b.game().sdleft, 4000);
+}
+
 TEST_F(Clock, TheBarSlidesInAndTheTickAfterZeroLoses) {
   choose(10);  // 4 seconds
   h.run([&] { b.armClock(); });

@@ -1,0 +1,19 @@
+#pragma once
+// The top row of the 2D boards' windows: each side's name plate, score and
+// "Your turn" marker, Blue on the left and Red on the right, and the status
+// line between them.
+#include <string>
+
+#include "boards/rules/controls.h"
+#include "platform/form.h"
+
+namespace game::rules {
+
+// Adds the row as designed: "play"(1), Blue's score "Label5"(0), Blue's
+// marker "Label4"(1) showing, the status line "Label33" with the opening
+// text in Blue, "play"(2), Red's score "Label6" and Red's marker "Label4"(0)
+// hidden; fills the scores, the turn markers and the status line of the
+// controls the rules touch.
+void addHeaderRow(plat::Form& w, BoardControls& controls, const std::string& openingText);
+
+}  // namespace game::rules
