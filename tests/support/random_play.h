@@ -1,7 +1,7 @@
 #pragma once
 // What the random-play tests of the boards with a rounds list share: every
-// message box answered Yes, the rounds list read back, and the moves list's
-// entries read back as lines.
+// message box answered Yes, the time held in pauses, the rounds list read
+// back, and the moves list's entries read back as lines.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -33,6 +33,13 @@ class AnswerEveryBox {
  private:
   plat::testing::Harness& h_;
 };
+
+// The time the pauses since the given count of pauses held, in ms.
+inline long long pausedSince(const plat::testing::Harness& h, std::size_t from) {
+  long long ms = 0;
+  for (std::size_t i = from; i < h.pauses().size(); ++i) ms += h.pauses()[i].ms;
+  return ms;
+}
 
 inline std::string winnerOf(long blue, long red) { return blue > red ? "Blue" : blue < red ? "Red" : "Tie"; }
 

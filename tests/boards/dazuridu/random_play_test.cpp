@@ -2,11 +2,12 @@
 // Tworel, Smash, Super Smash, Ribbon Smash) on Dazuridu and Veziduzodo,
 // against the computer or between two players, with a time limit at random.
 // Lines and squares are clicked through the hit test, taken lines and
-// smashed squares too.  After every click the lines, squares, scores, lists,
-// status line and markers agree with one another; while the computer shows
-// its line, it is the line its rules choose.  Every game ends with the
-// question, answered Yes: the round is listed and the next game opens with
-// the other side.
+// smashed squares too; Display items are chosen, and at times New breaks a
+// game off.  After every click the lines, squares, scores, lists, status
+// line and markers agree with one another, the pauses with the moves; while
+// the computer shows its line, it is the line its rules choose.  Every game
+// ends with the question, answered Yes: the round is listed and the next
+// game opens with the other side.
 //
 // DOVREL_RANDOM_GAMES sets the number of seeds (two games each); 150 by
 // default.
@@ -70,8 +71,13 @@ class RandomGame {
     int played = 0;
     for (int action = 0; played < games && !::testing::Test::HasFailure(); ++action) {
       ASSERT_LT(action, 400) << "the games do not end";
-      const bool refusal = std::uniform_int_distribution<int>(1, 12)(rng_) == 1;
-      if (lineGame(s_.mode)) {
+      const int kind = std::uniform_int_distribution<int>(1, 60)(rng_);
+      const bool refusal = kind <= 5;
+      if (kind == 6 && !brokenOff_) {
+        newMidGame();
+      } else if (kind <= 8) {
+        display();
+      } else if (lineGame(s_.mode)) {
         refusal ? refuseLine() : claimLine(played);
       } else {
         refusal ? refuseSquare() : smash(played);
@@ -162,6 +168,8 @@ class RandomGame {
     const std::size_t entriesBefore = moves().size();
     const std::size_t roundsBefore = rounds().size();
     const std::size_t shown = answers_.ready();
+    const std::size_t pauses = h_.pauses().size();
+    const long redBefore = score(Side::Red), blueBefore = score(Side::Blue);
     previews_ = 0;
     h_.click(label("Label1", l));
     const std::string what = "claim of line " + std::to_string(l);
@@ -190,6 +198,10 @@ class RandomGame {
       EXPECT_EQ(previews_ > 0, n == 0);
       EXPECT_EQ(g().tomove, 0);
     }
+    // Every square completed flashes for a second; every line of the
+    // computer's shows green for half a second.
+    const long completed = score(Side::Blue) - blueBefore + score(Side::Red) - redBefore;
+    EXPECT_EQ(game::testing::pausedSince(h_, pauses), 1000 * completed + 500 * static_cast<long>(m.size() - entriesBefore - 1));
     check(what);
   }
 
@@ -259,6 +271,7 @@ class RandomGame {
     const int greenBefore = framedGreen();
     const std::size_t roundsBefore = rounds().size();
     const std::size_t shown = answers_.ready();
+    const std::size_t pauses = h_.pauses().size();
     h_.click(label("Label2", s));
     const std::string what = "smash of square " + std::to_string(s);
     SCOPED_TRACE(what);
@@ -268,8 +281,11 @@ class RandomGame {
     }
     EXPECT_EQ(rounds().size(), roundsBefore);
     EXPECT_TRUE(smashed(s));
-    // One move each: the player's, and in one-player play the computer's.
-    EXPECT_EQ(framedGreen(), greenBefore + s_.players % 2 + 1);
+    // One move each: the player's, and in one-player play the computer's;
+    // in Super Smash and Ribbon Smash two seconds after every one.
+    const int movesMade = s_.players % 2 + 1;
+    EXPECT_EQ(framedGreen(), greenBefore + movesMade);
+    EXPECT_EQ(game::testing::pausedSince(h_, pauses), s_.mode == kSmash ? 0 : 2000 * movesMade);
     if (s_.players == 2) {
       // The square's own sides show the mover's colour, so it counts for it.
       for (int slot = 1; slot <= kSlots; ++slot) EXPECT_EQ(ln(kFaceEdges(slot, s)).borderColor(), mover) << "slot " << slot;
@@ -294,6 +310,31 @@ class RandomGame {
     check("refusal");
   }
 
+  // A Display item (the grids, the moves panel) or "Hide moves": the board
+  // stays within reach.
+  void display() {
+    const int pick = std::uniform_int_distribution<int>(0, 3)(rng_);
+    if (pick == 3) {
+      if (w_->control("Picture3").visible()) h_.click(w_->get<plat::CommandButton>("Command4"));
+      EXPECT_FALSE(w_->control("Picture3").visible());
+    } else {
+      choose("dm", pick == 2 ? 4 : pick + 1);
+    }
+    check("a Display item");
+  }
+
+  // New in the middle of a game: a fresh board, and no round listed.
+  void newMidGame() {
+    brokenOff_ = true;
+    const std::size_t roundsBefore = rounds().size();
+    const std::size_t shown = answers_.ready();
+    choose("gmc");
+    EXPECT_TRUE(answers_.since(shown).empty());
+    EXPECT_EQ(rounds().size(), roundsBefore);
+    checkNewGame();
+    check("New in the middle of a game");
+  }
+
   // ---- the end of a game and the next
   void checkRound(std::size_t before) {
     long blue = 0, red = 0;
@@ -308,8 +349,8 @@ class RandomGame {
   }
 
   void checkNewGame() {
-    ++played_;
-    const bool redOpens = played_ % 2 == 1;  // Blue opened the first game
+    ++begun_;
+    const bool redOpens = begun_ % 2 == 1;  // Blue opened the first game
     EXPECT_EQ(g().whostarts, redOpens ? 0 : 1);
     const bool computerOpened = redOpens && onePlayer() && s_.mode != kTworel;
     // The computer's opening smash paints its square's sides: Red's at once.
@@ -515,7 +556,8 @@ class RandomGame {
   game::testing::RoundsKept rounds_{1};
   game::testing::ListedLines listed_;
   int previews_ = 0;
-  int played_ = 0;
+  int begun_ = 0;  // games begun by New, after the first
+  bool brokenOff_ = false;  // New has broken a game off (once at most)
 };
 
 TEST(DazuriduRandomPlay, SeededGamesOfEveryGameKeepTheBoardTheScoresAndTheListsTogetherAndEndCleanly) {

@@ -2,12 +2,15 @@
 // Dovrel, against the computer or between two players, with a time limit,
 // Cheat and the extra views at random.  Lines are claimed by clicks on their
 // zones through the hit test; claimed lines and the zones that stand for no
-// line are clicked too.  After every click the three views agree with the
-// owners, the slots and scores with the completed boxes, the moves list with
-// the claims, and the status line and the markers with the side to move;
-// while the computer shows its line, it is the line its rules choose.  Every
-// game ends with the question, answered Yes: the round is listed and the
-// next game opens with the other side.
+// line are clicked too; between two players some moves are typed or pasted
+// as their codes, Display items are chosen, and at times New breaks a game
+// off.  After every click the three views agree with the owners, the slots
+// and scores with the completed boxes, the moves list with the claims, the
+// pauses with the moves, the side panels and the window's width with the
+// click, and the status line and the markers with the side to move; while
+// the computer shows its line, it is the line its rules choose.  Every game
+// ends with the question, answered Yes: the round is listed and the next
+// game opens with the other side.
 //
 // DOVREL_RANDOM_GAMES sets the number of seeds (two games each); 150 by
 // default.
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -84,11 +88,15 @@ class RandomGame {
     int played = 0;
     for (int action = 0; played < games && !::testing::Test::HasFailure(); ++action) {
       ASSERT_LT(action, 400) << "the games do not end";
-      const int kind = std::uniform_int_distribution<int>(1, 20)(rng_);
-      if (kind == 1)
+      const int kind = std::uniform_int_distribution<int>(1, 60)(rng_);
+      if (kind <= 3)
         refuse();
-      else if (kind == 2)
+      else if (kind <= 6)
         clickNowhere();
+      else if (kind == 7 && !brokenOff_)
+        newMidGame();
+      else if (kind <= 9)
+        display();
       else
         claim(played);
       ASSERT_FALSE(h_.ended());
@@ -117,9 +125,31 @@ class RandomGame {
     return out;
   }
 
+  // A click on a zone, which first closes the side panels: the window takes
+  // its normal size back if the totals were shown and no view fills the
+  // screen.
   void clickZone(int zone) {
+    const bool totals = w_->menu("cuscore").checked();
+    const plat::Twips width = w_->width();
     const plat::Point p = game::testing::clickPointOf(*w_, zone);
     h_.clickAt(*w_, p.x, p.y);
+    panelsExpected_ = {s_.view ? h_.screen.width : totals ? dovrel::kWidth : width};
+  }
+  // After a zone click that did not end the game.
+  void checkPanelsClosed() {
+    ASSERT_TRUE(panelsExpected_);
+    EXPECT_FALSE(w_->control("Picture1").visible());
+    EXPECT_FALSE(w_->control("Picture3").visible());
+    EXPECT_FALSE(w_->menu("cuscore").checked());
+    EXPECT_EQ(w_->width(), *panelsExpected_);
+    panelsExpected_.reset();
+  }
+
+  // A Display item: the grid, the moves panel or the totals.
+  void display() {
+    static const char* const items[] = {"grid", "mvs", "cuscore"};
+    choose(items[std::uniform_int_distribution<int>(0, 2)(rng_)]);
+    check("a Display item");
   }
 
   // A free line claimed through one of its zones; a game that ends counts
@@ -136,9 +166,11 @@ class RandomGame {
     const std::size_t roundsBefore = rounds().size();
     const int gamesBefore = g().games;
     const std::size_t shown = answers_.ready();
+    const std::size_t pauses = h_.pauses().size();
+    const long blueBefore = number("Label5"), redBefore = number("Label6");
     previews_ = 0;
-    clickZone(any(zonesOf_[static_cast<std::size_t>(l)]));
-    const std::string what = "claim of line " + std::to_string(l);
+    const std::string how = enter(l);
+    const std::string what = how + " claim of line " + std::to_string(l);
     SCOPED_TRACE(what);
     const std::vector<std::string> texts = answers_.since(shown);
     const bool ended = std::count(texts.begin(), texts.end(), kTryAgain) == 1;
@@ -155,6 +187,7 @@ class RandomGame {
       return;
     }
     EXPECT_EQ(rounds().size(), roundsBefore);
+    if (how == "clicked") checkPanelsClosed();
     EXPECT_EQ(owner(l), rules::ownerOf(claimer));
     const std::vector<std::string> m = moves();
     ASSERT_GT(m.size(), entriesBefore);
@@ -176,7 +209,52 @@ class RandomGame {
       EXPECT_EQ(previews_ > 0, n == 0);
       EXPECT_EQ(g().tomove, 0);
     }
+    // Every box completed flashes once, a square half a second, a cube a
+    // second; the computer's captures show a second each, and its last move
+    // a second of stillness and a second green.
+    const long completed = number("Label5") - blueBefore + number("Label6") - redBefore;
+    const long replies = static_cast<long>(m.size() - entriesBefore) - 1;
+    EXPECT_EQ(game::testing::pausedSince(h_, pauses),
+              completed * (s_.mode == rules::kDovrel ? 1000 : 500) + (replies > 0 ? 2000 + 1000 * (replies - 1) : 0));
     check(what);
+  }
+
+  // A line claimed by a click on one of its zones or, between two players,
+  // by its code typed or pasted; says which.
+  std::string enter(int l) {
+    const int way = s_.players == 2 ? std::uniform_int_distribution<int>(1, 8)(rng_) : 8;
+    const std::optional<std::string> clipboard = h_.clipboard;
+    if (way <= 2) {
+      h_.run([&] { w_->get<plat::TextBox>("Text1").setText(movecode(l)); });
+      h_.click(w_->get<plat::CommandButton>("Command6"));
+      EXPECT_EQ(h_.clipboard, clipboard) << "a typed move leaves the clipboard alone";
+      return "typed";
+    }
+    if (way == 3) {
+      h_.clipboard = movecode(l);
+      h_.click(w_->get<plat::CommandButton>("Command2"));
+      EXPECT_EQ(h_.clipboard, movecode(l));
+      return "pasted";
+    }
+    clickZone(any(zonesOf_[static_cast<std::size_t>(l)]));
+    if (s_.players == 2) {
+      EXPECT_EQ(h_.clipboard, movecode(l)) << "the clicked move's code is on the clipboard";
+    } else {
+      EXPECT_EQ(h_.clipboardWrites, 0) << "one-player claims leave the clipboard alone";
+    }
+    return "clicked";
+  }
+
+  // New in the middle of a game: a fresh board, and no round listed.
+  void newMidGame() {
+    brokenOff_ = true;
+    const std::size_t roundsBefore = rounds().size();
+    const std::size_t shown = answers_.ready();
+    choose("new");
+    EXPECT_TRUE(answers_.since(shown).empty() || (s_.cheat && onePlayer()));
+    EXPECT_EQ(rounds().size(), roundsBefore);
+    checkNewGame();
+    check("New in the middle of a game");
   }
 
   // A claimed line clicked: refused, and nothing changes.
@@ -191,6 +269,7 @@ class RandomGame {
     const std::size_t shown = answers_.ready();
     clickZone(any(zonesOf_[static_cast<std::size_t>(l)]));
     SCOPED_TRACE("refusal of line " + std::to_string(l));
+    checkPanelsClosed();
     EXPECT_EQ(answers_.since(shown), std::vector<std::string>{kInvalid});
     EXPECT_EQ(g().lineowner, owners);
     EXPECT_EQ(g().tomove, tomove);
@@ -207,6 +286,7 @@ class RandomGame {
     const bool farZone = s_.view == 2 && !w_->control("Picture1").visible() && !w_->control("Picture3").visible();
     clickZone(kEmptyZones[std::uniform_int_distribution<int>(0, farZone ? 1 : 0)(rng_)]);
     EXPECT_TRUE(answers_.since(shown).empty());
+    checkPanelsClosed();
     EXPECT_EQ(g().lineowner, owners);
     EXPECT_EQ(label("Label33").caption(), status);
     check("a zone of no line");
@@ -265,12 +345,12 @@ class RandomGame {
   }
 
   void checkNewGame() {
-    ++played_;
+    ++begun_;
     // Blue opened the first game; the openers alternate.
-    const bool redOpens = played_ % 2 == 1;
+    const bool redOpens = begun_ % 2 == 1;
     EXPECT_EQ(g().whostarts, redOpens ? 0 : 1);
     const std::size_t claimed = linesOwned(true).size();
-    EXPECT_EQ(claimed, redOpens && onePlayer() ? 1u : 0u) << "the opening of game " << played_ + 1;
+    EXPECT_EQ(claimed, redOpens && onePlayer() ? 1u : 0u) << "the opening of game " << begun_ + 1;
     EXPECT_EQ(moves().size(), claimed);
     for (const char* l : {"Label5", "Label6", "Label29", "Label30"}) EXPECT_EQ(number(l), 0) << l;
     const std::string status = label("Label33").caption();
@@ -435,7 +515,9 @@ class RandomGame {
   game::testing::ListedLines listed_;
   std::array<std::vector<int>, kLines + 1> zonesOf_{};
   int previews_ = 0;
-  int played_ = 0;
+  std::optional<plat::Twips> panelsExpected_;  // the width after a zone click
+  int begun_ = 0;  // games begun by New, after the first
+  bool brokenOff_ = false;  // New has broken a game off (once at most)
 };
 
 TEST(SquaredRandomPlay, SeededGamesKeepTheViewsTheBoxesAndTheListsTogetherAndEndCleanly) {
