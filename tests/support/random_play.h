@@ -4,6 +4,7 @@
 // back, and the moves list's entries read back as lines.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -79,6 +80,20 @@ class ListedLines {
  public:
   void name(int line, const rules::LineNames& n) { lines_[rules::lastmove(n.from, n.to)] = line; }
   std::size_t named() const { return lines_.size(); }
+  // The lines the list names, in order, for the game numbered `game`.  An
+  // entry is read once, when it is new: `fresh(index, line)` checks it (line
+  // 0 for an entry that names none).  A new game reads its list afresh.
+  template <class Check>
+  const std::vector<int>& follow(const std::vector<std::string>& list, int game, Check fresh) {
+    if (game != game_ || list.size() < read_.size()) read_.clear();
+    game_ = game;
+    for (std::size_t i = read_.size(); i < list.size(); ++i) {
+      read_.push_back(lineOf(list[i]));
+      fresh(i, read_.back());
+    }
+    return read_;
+  }
+
   // The line of an entry (number, three blanks, names, tag); 0 for none.
   int lineOf(const std::string& entry) const {
     const std::size_t blanks = entry.find("   ");
@@ -90,6 +105,8 @@ class ListedLines {
 
  private:
   std::map<std::string, int> lines_;
+  std::vector<int> read_;
+  int game_ = -1;
 };
 
 }  // namespace game::testing

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <set>
 
@@ -52,6 +53,8 @@ class RandomGame {
     s_.level = coin(rng_) ? Level::Veziduzodo : Level::Dazuridu;
     s_.limit = coin(rng_) ? limit(rng_) : 1;
     for (int l = 1; l <= kLines; ++l) listed_.name(l, linecells(l));
+    for (int l = 1; l <= kLines; ++l) lines_[static_cast<std::size_t>(l)] = &w_->get<plat::Line>("ln1", l);
+    for (int sq = 1; sq <= kSquares; ++sq) markers_[static_cast<std::size_t>(sq)] = &w_->get<plat::Shape>("Shape1", sq);
     h_.onEveryPause([this](int, bool) { watchPause(); });
   }
 
@@ -75,7 +78,7 @@ class RandomGame {
       const bool refusal = kind <= 5;
       if (kind == 6 && !brokenOff_) {
         newMidGame();
-      } else if (kind <= 8) {
+      } else if (kind == 7) {
         display();
       } else if (lineGame(s_.mode)) {
         refusal ? refuseLine() : claimLine(played);
@@ -95,10 +98,11 @@ class RandomGame {
   long number(const char* name, int index = -1) const { return rules::captionNumber(label(name, index).caption()); }
   long score(Side s) const { return s == Side::Blue ? number("Label5", 0) : number("Label6"); }
   plat::Label& status() const { return label("Label33"); }
-  std::vector<std::string> moves() const { return w_->get<plat::ListBox>("List1").items(); }
-  std::vector<std::string> rounds() const { return w_->get<plat::ListBox>("List2").items(); }
-  plat::Line& ln(int l) const { return w_->get<plat::Line>("ln1", l); }
-  plat::Shape& marker(int s) const { return w_->get<plat::Shape>("Shape1", s); }
+  const std::vector<std::string>& moves() const { return w_->get<plat::ListBox>("List1").items(); }
+  const std::vector<std::string>& rounds() const { return w_->get<plat::ListBox>("List2").items(); }
+  // The lines ln1 and the squares' markers Shape1, looked up once.
+  plat::Line& ln(int l) const { return *lines_[static_cast<std::size_t>(l)]; }
+  plat::Shape& marker(int s) const { return *markers_[static_cast<std::size_t>(s)]; }
   bool onePlayer() const { return s_.players == 1; }
   bool torus() const { return s_.level == Level::Veziduzodo; }
   template <class T>
@@ -180,7 +184,7 @@ class RandomGame {
     }
     EXPECT_EQ(rounds().size(), roundsBefore);
     EXPECT_EQ(owner(l), rules::ownerOf(claimer));
-    const std::vector<std::string> m = moves();
+    const std::vector<std::string>& m = moves();
     ASSERT_GT(m.size(), entriesBefore);
     const rules::LineNames names = linecells(l);
     EXPECT_EQ(m[entriesBefore], rules::moveline(static_cast<int>(entriesBefore), rules::lastmove(names.from, names.to), rules::ownerOf(claimer)));
@@ -427,14 +431,15 @@ class RandomGame {
     EXPECT_TRUE(squaresSmashed(true).empty());
     // One entry per claim, numbered in order and tagged with its owner; a
     // seam's twin comes with its line.
-    const std::vector<std::string> m = moves();
-    std::set<int> listed;
-    for (std::size_t i = 0; i < m.size(); ++i) {
-      const int l = listed_.lineOf(m[i]);
+    const std::vector<std::string>& m = moves();
+    const std::vector<int>& inOrder = listed_.follow(m, g().games, [&](std::size_t i, int l) {
       ASSERT_NE(l, 0) << m[i];
-      EXPECT_TRUE(listed.insert(l).second && !(torus() && listed.contains(twin(l)))) << "line " << l << " listed twice";
       const rules::LineNames n = linecells(l);
       EXPECT_EQ(m[i], rules::moveline(static_cast<int>(i), rules::lastmove(n.from, n.to), owner(l)));
+    });
+    std::set<int> listed;
+    for (int l : inOrder) {
+      EXPECT_TRUE(listed.insert(l).second && !(torus() && listed.contains(twin(l)))) << "line " << l << " listed twice";
     }
     std::size_t claims = 0;
     for (int l : linesOwned(true)) claims += !(torus() && twin(l) && twin(l) < l);
@@ -555,6 +560,8 @@ class RandomGame {
   game::testing::AnswerEveryBox answers_{h_};
   game::testing::RoundsKept rounds_{1};
   game::testing::ListedLines listed_;
+  std::array<plat::Line*, kLines + 1> lines_{};
+  std::array<plat::Shape*, kSquares + 1> markers_{};
   int previews_ = 0;
   int begun_ = 0;  // games begun by New, after the first
   bool brokenOff_ = false;  // New has broken a game off (once at most)

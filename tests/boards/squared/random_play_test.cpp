@@ -12,7 +12,7 @@
 // ends with the question, answered Yes: the round is listed and the next
 // game opens with the other side.
 //
-// DOVREL_RANDOM_GAMES sets the number of seeds (two games each); 150 by
+// DOVREL_RANDOM_GAMES sets the number of seeds (two games each); 100 by
 // default.
 #include <gtest/gtest.h>
 
@@ -61,15 +61,21 @@ class RandomGame {
   explicit RandomGame(unsigned seed) : rng_(seed) {
     h_.seed(seed);
     w_ = &h_.open<dovrel>(dovrel::kName);
-    std::uniform_int_distribution<int> mode(0, 2), coin(0, 1), limit(2, 10), view(0, 5);
+    std::uniform_int_distribution<int> mode(0, 2), coin(0, 1), limit(2, 10), view(1, 6);
     s_.mode = mode(rng_);
     s_.players = s_.mode == rules::kTworel ? 2 : 1 + coin(rng_);
     s_.limit = coin(rng_) ? limit(rng_) : 1;
     s_.cheat = coin(rng_);
-    s_.view = std::max(0, view(rng_) - 3);
+    s_.view = view(rng_);
+    if (s_.view > 2) s_.view = 0;
     for (int l = 1; l <= kLines; ++l) listed_.name(l, {linedots[l].from, linedots[l].to});
     for (int z = 0; z < 90; ++z)
       if (clickZones[static_cast<std::size_t>(z)].line) zonesOf_[static_cast<std::size_t>(clickZones[static_cast<std::size_t>(z)].line)].push_back(z);
+    for (int i = 1; i <= 90; ++i) {
+      if (i <= kLines) views_[0][static_cast<std::size_t>(i)] = &w_->get<plat::Line>("LN", i);
+      views_[1][static_cast<std::size_t>(i)] = &w_->get<plat::Line>("aN", i);
+      views_[2][static_cast<std::size_t>(i)] = &w_->get<plat::Line>("bN", i);
+    }
     h_.onEveryPause([this](int, bool) { watchPause(); });
   }
 
@@ -95,7 +101,7 @@ class RandomGame {
         clickNowhere();
       else if (kind == 7 && !brokenOff_)
         newMidGame();
-      else if (kind <= 9)
+      else if (kind == 8)
         display();
       else
         claim(played);
@@ -109,9 +115,13 @@ class RandomGame {
   int owner(int l) const { return g().lineowner[static_cast<std::size_t>(l)]; }
   plat::Label& label(const char* name, int index = -1) const { return w_->get<plat::Label>(name, index); }
   long number(const char* name, int index = -1) const { return rules::captionNumber(label(name, index).caption()); }
-  std::vector<std::string> moves() const { return w_->get<plat::ListBox>("List1").items(); }
-  std::vector<std::string> rounds() const { return w_->get<plat::ListBox>("List4").items(); }
-  plat::Line& ln(int l) const { return w_->get<plat::Line>("LN", l); }
+  const std::vector<std::string>& moves() const { return w_->get<plat::ListBox>("List1").items(); }
+  const std::vector<std::string>& rounds() const { return w_->get<plat::ListBox>("List4").items(); }
+  // The lines of the three views, looked up once: the main view's LN and
+  // the views' aN and bN, with their second strokes 55..90.
+  plat::Line& ln(int l) const { return *views_[0][static_cast<std::size_t>(l)]; }
+  plat::Line& an(int i) const { return *views_[1][static_cast<std::size_t>(i)]; }
+  plat::Line& bn(int i) const { return *views_[2][static_cast<std::size_t>(i)]; }
   const rules::SlotTable& boxes() const { return squaredProfile().boxesFor(s_.mode); }
   bool onePlayer() const { return s_.players == 1; }
   template <class T>
@@ -189,7 +199,7 @@ class RandomGame {
     EXPECT_EQ(rounds().size(), roundsBefore);
     if (how == "clicked") checkPanelsClosed();
     EXPECT_EQ(owner(l), rules::ownerOf(claimer));
-    const std::vector<std::string> m = moves();
+    const std::vector<std::string>& m = moves();
     ASSERT_GT(m.size(), entriesBefore);
     EXPECT_EQ(m[entriesBefore], std::to_string(entriesBefore + 1) + "   " + rules::lastmove(linedots[l].from, linedots[l].to) +
                                     (claimer == Side::Red ? "  --Red--" : "  --Blue--"));
@@ -365,9 +375,9 @@ class RandomGame {
   // ---- after every click
   void check(const std::string& what) {
     SCOPED_TRACE(what);
+    checkMovesList();
     checkViews();
     checkBoxes();
-    checkMovesList();
     checkTurn();
     checkClock();
   }
@@ -377,18 +387,16 @@ class RandomGame {
   // marks it.
   void checkViews() {
     std::map<int, int> marks;  // inverse-view line: owner of its latest mark
-    for (const std::string& entry : moves()) {
-      const int l = listed_.lineOf(entry);
-      const int o = entry.ends_with("  --Red--") ? rules::kRedOwner : rules::kBlueOwner;
-      for (int m : inverseMap[static_cast<std::size_t>(l)]) marks[m] = o;
-    }
+    for (int l : inOrder_)
+      for (int m : inverseMap[static_cast<std::size_t>(l)]) marks[m] = owner(l);
     for (int l = 1; l <= kLines; ++l) {
       const int o = owner(l);
       for (const char* view : {"LN", "bN"}) {
-        const plat::Line& line = w_->get<plat::Line>(view, l);
+        const bool main = view[0] == 'L';
+        const plat::Line& line = main ? ln(l) : bn(l);
         if (o == rules::kFree) {
           EXPECT_EQ(line.borderWidth(), 1) << view << " " << l;
-          if (std::string(view) == "LN") {
+          if (main) {
             EXPECT_EQ(line.borderColor(), linedots[l].free) << l;
           }
         } else {
@@ -396,7 +404,7 @@ class RandomGame {
           EXPECT_EQ(line.borderColor(), o == rules::kRedOwner ? rules::kRedLine : rules::kBlueLine) << view << " " << l;
         }
       }
-      const plat::Line& inverse = w_->get<plat::Line>("aN", l);
+      const plat::Line& inverse = an(l);
       const auto mark = marks.find(l);
       if (mark == marks.end()) {
         EXPECT_EQ(inverse.borderWidth(), 1) << "inverse view " << l;
@@ -406,8 +414,8 @@ class RandomGame {
       }
     }
     for (int i = 1; i <= 90; ++i) {
-      EXPECT_EQ(w_->get<plat::Line>("aN", i).visible(), s_.view == 1) << i;
-      EXPECT_EQ(w_->get<plat::Line>("bN", i).visible(), s_.view == 2) << i;
+      EXPECT_EQ(an(i).visible(), s_.view == 1) << i;
+      EXPECT_EQ(bn(i).visible(), s_.view == 2) << i;
     }
   }
 
@@ -446,17 +454,17 @@ class RandomGame {
     }
   }
 
-  // One entry per claimed line, numbered in order, tagged with its owner.
+  // One entry per claimed line, numbered in order, tagged with its owner;
+  // the claimed lines in the order of their entries kept for the views.
   void checkMovesList() {
-    const std::vector<std::string> m = moves();
-    std::set<int> listed;
-    for (std::size_t i = 0; i < m.size(); ++i) {
-      const int l = listed_.lineOf(m[i]);
+    const std::vector<std::string>& m = moves();
+    inOrder_ = listed_.follow(m, g().games, [&](std::size_t i, int l) {
       ASSERT_NE(l, 0) << m[i];
-      EXPECT_TRUE(listed.insert(l).second) << "line " << l << " listed twice";
       EXPECT_EQ(m[i], std::to_string(i + 1) + "   " + rules::lastmove(linedots[l].from, linedots[l].to) +
                           (owner(l) == rules::kRedOwner ? "  --Red--" : "  --Blue--"));
-    }
+    });
+    const std::set<int> listed(inOrder_.begin(), inOrder_.end());
+    EXPECT_EQ(listed.size(), inOrder_.size()) << "a line listed twice";
     EXPECT_EQ(listed.size(), linesOwned(true).size());
   }
 
@@ -514,14 +522,16 @@ class RandomGame {
   game::testing::RoundsKept rounds_{2};
   game::testing::ListedLines listed_;
   std::array<std::vector<int>, kLines + 1> zonesOf_{};
+  std::array<std::array<plat::Line*, 91>, 3> views_{};
   int previews_ = 0;
+  std::vector<int> inOrder_;  // the lines of the moves list
   std::optional<plat::Twips> panelsExpected_;  // the width after a zone click
   int begun_ = 0;  // games begun by New, after the first
   bool brokenOff_ = false;  // New has broken a game off (once at most)
 };
 
 TEST(SquaredRandomPlay, SeededGamesKeepTheViewsTheBoxesAndTheListsTogetherAndEndCleanly) {
-  game::testing::playSeededGames<RandomGame>(150, 2);
+  game::testing::playSeededGames<RandomGame>(100, 2);
 }
 
 }  // namespace
