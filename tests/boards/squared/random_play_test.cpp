@@ -1,16 +1,16 @@
 // Random play on the Squared board: seeded games of Nurel, Tworel and
 // Dovrel, against the computer or between two players, with a time limit,
-// Cheat and the extra views at random.  Lines are claimed by clicks on their
-// zones through the hit test; claimed lines and the zones that stand for no
-// line are clicked too; between two players some moves are typed or pasted
-// as their codes, Display items are chosen, and at times New breaks a game
-// off.  After every click the three views agree with the owners, the slots
-// and scores with the completed boxes, the moves list with the claims, the
-// pauses with the moves, the side panels and the window's width with the
-// click, and the status line and the markers with the side to move; while
-// the computer shows its line, it is the line its rules choose.  Every game
-// ends with the question, answered Yes: the round is listed and the next
-// game opens with the other side.
+// Cheat, the extra views and the diagram window at random.  Lines are
+// claimed by clicks on their zones through the hit test; claimed lines and
+// the zones that stand for no line are clicked too; between two players
+// some moves are typed or pasted as their codes, Display items are chosen,
+// and at times New breaks a game off.  After every click the three views
+// agree with the owners, the slots and scores with the completed boxes, the
+// moves list with the claims, the pauses with the moves, the side panels
+// and the window's width with the click, and the status line and the
+// markers with the side to move; while the computer shows its line, it is
+// the line its rules choose.  Every game ends with the question, answered
+// Yes: the round is listed and the next game opens with the other side.
 //
 // DOVREL_RANDOM_GAMES sets the number of seeds (two games each); 100 by
 // default.
@@ -26,6 +26,7 @@
 #include "boards/rules/moves_list.h"
 #include "boards/rules/status_texts.h"
 #include "boards/rules/sudden_death.h"
+#include "boards/squared/Form3.h"
 #include "boards/squared/fixture.h"
 #include "boards/squared/profile.h"
 #include "boards/squared/views_layout.h"
@@ -54,6 +55,7 @@ struct Setup {
   int limit = 1;  // the Sudden Death item: 1 no time limit
   bool cheat = false;
   int view = 0;  // 1 the inverse view shown, 2 the reverse view
+  bool diagram = false;  // with the inverse view, its diagram window open
 };
 
 class RandomGame {
@@ -68,6 +70,7 @@ class RandomGame {
     s_.cheat = coin(rng_);
     s_.view = view(rng_);
     if (s_.view > 2) s_.view = 0;
+    s_.diagram = s_.view == 1 && coin(rng_);
     for (int l = 1; l <= kLines; ++l) listed_.name(l, {linedots[l].from, linedots[l].to});
     for (int z = 0; z < 90; ++z)
       if (clickZones[static_cast<std::size_t>(z)].line) zonesOf_[static_cast<std::size_t>(clickZones[static_cast<std::size_t>(z)].line)].push_back(z);
@@ -81,7 +84,8 @@ class RandomGame {
 
   std::string describe() const {
     return "mode " + std::to_string(s_.mode) + ", " + std::to_string(s_.players) + " players, time item " + std::to_string(s_.limit) +
-           (s_.cheat ? ", cheat" : "") + (s_.view == 1 ? ", inverse view" : s_.view == 2 ? ", reverse view" : "");
+           (s_.cheat ? ", cheat" : "") + (s_.view == 1 ? ", inverse view" : s_.view == 2 ? ", reverse view" : "") +
+           (s_.diagram ? " and its diagram" : "");
   }
 
   void play(int games) {
@@ -90,6 +94,10 @@ class RandomGame {
     choose("sd", s_.limit);
     if (s_.cheat) choose("ch");
     if (s_.view) h_.click(w_->get<plat::CheckBox>(s_.view == 1 ? "Check1" : "Check2"));
+    if (s_.diagram) {
+      h_.click(w_->get<plat::CommandButton>("Command3"));
+      ASSERT_TRUE(h_.rt().form(Form3::kName).visible());
+    }
     check("at the start");
     int played = 0;
     for (int action = 0; played < games && !::testing::Test::HasFailure(); ++action) {
@@ -416,6 +424,10 @@ class RandomGame {
     for (int i = 1; i <= 90; ++i) {
       EXPECT_EQ(an(i).visible(), s_.view == 1) << i;
       EXPECT_EQ(bn(i).visible(), s_.view == 2) << i;
+    }
+    EXPECT_EQ(w_->control("Command3").visible(), s_.view == 1);
+    if (s_.diagram) {
+      EXPECT_TRUE(h_.rt().form(Form3::kName).visible()) << "the diagram stays open beside the game";
     }
   }
 
