@@ -5,13 +5,13 @@
 // DOVREL_RANDOM_GAMES sets how many games (300 by default).
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <random>
 #include <set>
 
 #include "boards/rules/game_over.h"
 #include "boards/rules/status_texts.h"
 #include "fixture.h"
+#include "support/random_games.h"
 
 namespace game::duderi::testing {
 namespace {
@@ -23,10 +23,7 @@ struct GameSetup {
   int players;
 };
 
-int gamesToPlay() {
-  if (const char* n = std::getenv("DOVREL_RANDOM_GAMES")) return std::max(1, std::atoi(n));
-  return 300;
-}
+int gamesToPlay() { return game::testing::randomGames(300); }
 
 // The claimed sides of every triangle, any owner.
 std::array<int, kTriangles + 1> claimedSides(const rules::GameState& g) {

@@ -12,13 +12,13 @@
 // hundred by default.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 #include <set>
 #include <stdexcept>
 
 #include "boards/rules/status_texts.h"
 #include "fixture.h"
+#include "support/random_games.h"
 
 using namespace game;
 using namespace game::fourd;
@@ -26,11 +26,6 @@ using namespace game::fourd;
 namespace {
 
 constexpr const char* kTryAgain = "Game Over. Would you like to play again?";
-
-int seeds() {
-  if (const char* n = std::getenv("DOVREL_RANDOM_GAMES")) return std::max(1, std::atoi(n));
-  return 200;
-}
 
 struct Setup {
   int mode = rules::kNurel;
@@ -298,12 +293,7 @@ class RandomGame {
 };
 
 TEST(RandomPlay, SeededGamesKeepTheDrawingTheGridsAndTheScoresTogetherAndEndCleanly) {
-  const int n = seeds();
-  for (int seed = 1; seed <= n && !::testing::Test::HasFailure(); ++seed) {
-    RandomGame game(static_cast<unsigned>(seed));
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + game.describe());
-    game.play(2);
-  }
+  game::testing::playSeededGames<RandomGame>(200, 2);
 }
 
 }  // namespace

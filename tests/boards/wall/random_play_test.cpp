@@ -3,7 +3,6 @@
 // and "Clear" mixed in; the rules of the board are checked after every
 // action, and at the end who entered the high-score list and where.
 // DOVREL_RANDOM_GAMES sets how many games (252 by default).
-#include <cstdlib>
 #include <random>
 #include <set>
 
@@ -13,6 +12,7 @@
 #include "boards/wall/fixture.h"
 #include "boards/wall/high_score_list.h"
 #include "support/file_fixtures.h"
+#include "support/random_games.h"
 
 namespace game::wall::testing {
 namespace {
@@ -29,10 +29,7 @@ std::string describe(const GameSetup& s, unsigned seed) {
          std::to_string(s.players) + " seed " + std::to_string(seed);
 }
 
-int gamesToPlay() {
-  if (const char* n = std::getenv("DOVREL_RANDOM_GAMES")) return std::max(1, std::atoi(n));
-  return 252;
-}
+int gamesToPlay() { return game::testing::randomGames(252); }
 
 class RandomGame {
  public:
