@@ -6,6 +6,7 @@
 #include "boards/rules/sudden_death.h"
 #include "boards/rules/time_strip.h"
 #include "platform/colours.h"
+#include "shell/programs_menu.h"
 #include "shell/switching.h"
 
 namespace game::fourd {
@@ -26,10 +27,6 @@ plat::Line::Props lineProps(const Segment& s, plat::Colour c, plat::LineStyle st
 std::string cubeArrayName(View v, int cube) { return (v == View::Normal ? "L" : "m") + std::to_string(cube); }
 
 // The Programs menu: each item closes this board and opens its target afresh.
-struct ProgramItem {
-  const char* caption;
-  const char* target;
-};
 constexpr ProgramItem kPrograms[] = {
     {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
     {"3D Dovrel- &Squared", windows::kSquared},
@@ -322,13 +319,7 @@ void Form2::buildMenus() {
   addMenu(&game, "tmensep", "-");
   addMenu(&game, "abb", "About...").onClick = [this] { showabout(runtime(), about::kFourD); };
 
-  auto& programs = addMenu(nullptr, "op", "&Programs");
-  for (int i = 1; i <= 5; ++i) {
-    const ProgramItem& p = kPrograms[i - 1];
-    addMenu(&programs, Name("opme", i), p.caption, {.checked = i == 5}).onClick = [this, target = p.target] {
-      switchto(*this, target);
-    };
-  }
+  addProgramItems(*this, addMenu(nullptr, "op", "&Programs"), kPrograms, "opme");
 
   auto& levels = addMenu(nullptr, "opmz", "Levels");
   ui_.normalLevel = &addMenu(&levels, Name("opmen", 7), "Normal", {.checked = true});

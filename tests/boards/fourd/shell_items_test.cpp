@@ -96,6 +96,7 @@ TEST_F(FourDTest, TheMenuBarIsAsDesigned) {
   EXPECT_EQ(captions("tmen"), (std::vector<std::string>{"&New", "-", "E&xit ", "-", "About..."}));
   EXPECT_EQ(captions("op"), (std::vector<std::string>{"2D Dovrel- Dazuridu and Veziduzodo", "3D Dovrel- &Squared",
                                                       "3D Dovrel- The Wal&l", "3D Dovrel- Tetri&x", "4D Dovrel- Basic"}));
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(item("opme", i).checked(), i == 5) << i;
   EXPECT_EQ(captions("opmz"), (std::vector<std::string>{"Normal", "1/2 Level"}));
   EXPECT_EQ(captions("opmef"), (std::vector<std::string>{"&Nurel", "&Tworel", "&Dovrel", "Smash"}));
   EXPECT_EQ(captions("gamz"), (std::vector<std::string>{"&1 Player", "&2 Player", "-", "Cheat", "Sudden Death"}));
