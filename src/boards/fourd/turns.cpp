@@ -17,8 +17,14 @@ void Form2::turnClick(TurnFrame frame, int index) {
   const TurnButton* button = turnButtonOf(frame, index);
   if (button == nullptr) return;
   showFarSideOfShownCubes();
-  if (button->ring >= 0) turnRing(button->ring, button->step);
-  lockOrRelease(*button);
+  // The two buttons beyond the External frame's edge turn nothing, and so
+  // lock and release nothing either: a click on the sliver the frame shows
+  // of them must not leave a turned ring without its button, nor free the
+  // colour boxes on the half level.
+  if (button->ring >= 0) {
+    turnRing(button->ring, button->step);
+    lockOrRelease(*button);
+  }
   afterturner();
   backoff();
   if (ui_.accurate->checked()) losefour();

@@ -108,7 +108,7 @@ struct FourDTest : game::testing::BoardFixture<Form2> {
 
   // ---- acting
   // A press of a turn button by the mouse; the two beyond the External
-  // frame's edge, which no mouse reaches, are pressed from code.
+  // frame's edge, whose centres the frame hides, are pressed from code.
   void press(TurnFrame f, int index, int times = 1) {
     for (int n = 0; n < times; ++n) {
       plat::CommandButton& b = turnButton(f, index);

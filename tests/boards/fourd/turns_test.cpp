@@ -8,6 +8,7 @@
 
 #include "boards/fourd/fixture.h"
 #include "boards/rules/sides.h"
+#include "platform/hittest.h"
 
 using namespace game;
 using namespace game::fourd;
@@ -322,6 +323,39 @@ TEST_F(Turns, TheTwoButtonsBeyondTheFramesEdgeTurnNothingAndRedrawTheMarksWhereT
     int thick = 0;
     for (plat::Line* l : cubeLines()) thick += l->borderWidth() > 1;
     EXPECT_EQ(thick, 6);
+  }
+}
+
+TEST_F(Turns, AClickOnTheSliverOfAButtonBeyondTheFramesEdgeLocksAndReleasesNothing) {
+  // The frame shows the first twips of the two buttons at its right edge,
+  // and the mouse reaches them there.
+  const plat::Point frame = plat::formPointOf(static_cast<plat::Container&>(w->get<plat::Frame>("Frame1", 0)));
+  auto clickSliver = [&](int i) {
+    const plat::CommandButton& b = turnButton(TurnFrame::External, i);
+    h.clickAt(*w, frame.x + b.left() + 5, frame.y + b.top() + b.height() / 2);
+  };
+  // With a ring turned, the button that turned it stays the one to bring it home.
+  press(TurnFrame::External, 3);
+  const auto turned = shownColours();
+  for (int i : {6, 7}) {
+    SCOPED_TRACE(i);
+    clickSliver(i);
+    EXPECT_EQ(shownColours(), turned);
+    EXPECT_EQ(w->board().exturn[2], 1);
+    EXPECT_TRUE(turnButton(TurnFrame::External, 3).enabled());
+    for (Button other : turningButtons())
+      EXPECT_EQ(turnButton(other.frame, other.index).enabled(), other.frame == TurnFrame::External && other.index == 3) << nameOf(other);
+    for (int k = 1; k <= 8; ++k) EXPECT_FALSE(box("Check1", k).enabled()) << k;
+  }
+  press(TurnFrame::External, 3, 3);
+  EXPECT_EQ(shownColours(), homeColours);
+  EXPECT_TRUE(everyTurnControlEnabled());
+  // On the half level the colour boxes stay disabled.
+  choose("opmen", 8);
+  for (int i : {6, 7}) {
+    SCOPED_TRACE(i);
+    clickSliver(i);
+    for (int k = 1; k <= 10; ++k) EXPECT_FALSE(box("Check1", k).enabled()) << k;
   }
 }
 
