@@ -27,6 +27,7 @@
 #include <functional>
 
 #include "boards/duderi/layout.h"
+#include "boards/wall/layout.h"
 #include "platform/qt/painter.h"
 #include "screen_compare.h"
 #include "screen_driver.h"
@@ -62,6 +63,21 @@ void fillRounds(ScreenDriver& d, Form& f, const char* list, int rounds) {
       if (r % 3 == 0) l.addItem("Blue " + std::to_string(7 * r) + "\tRed " + std::to_string(5 * r));
     }
   });
+}
+
+plat::OptionButton& wallDot(Form& f, int dot) {
+  const wall::DotButton& b = wall::kDotButtons[static_cast<std::size_t>(dot)];
+  return f.get<plat::OptionButton>(b.control, b.index);
+}
+
+// Lines claimed on the Wall by clicks on their two dots, two players so that
+// the computer does not answer.
+void wallClaims(ScreenDriver& d, Form& f, std::initializer_list<int> lines) {
+  d.menu(f, "ip", 1);
+  for (int line : lines) {
+    d.click(wallDot(f, wall::lineEnds(line).from));
+    d.click(wallDot(f, wall::lineEnds(line).to));
+  }
 }
 
 const ScreenState kStates[] = {
@@ -188,6 +204,32 @@ const ScreenState kStates[] = {
     // ---- the other boards and the demos as they open; their own states follow
     {"fourd_fresh", windows::kFourD, [](ScreenDriver& d) { d.open(windows::kFourD); }},
     {"wall_fresh", windows::kWall, [](ScreenDriver& d) { d.open(windows::kWall); }},
+    {"wall_tesseractal_wrapped_claims_cheat_and_half_move", windows::kWall,
+     [](ScreenDriver& d) {
+       Form& f = d.open(windows::kWall);
+       d.menu(f, "bd", 7);
+       d.menu(f, "dwp");
+       d.menu(f, "ch");
+       wallClaims(d, f, {5, 38, 54, 20, 50});
+       d.click(wallDot(f, 7));  // "From.." with a dot chosen
+     }},
+    {"wall_grid_on_snowflake", windows::kWall,
+     [](ScreenDriver& d) {
+       Form& f = d.open(windows::kWall);
+       d.menu(f, "bd", 2);
+       d.menu(f, "grid");
+     }},
+    {"wall_moves_panel", windows::kWall,
+     [](ScreenDriver& d) {
+       Form& f = d.open(windows::kWall);
+       wallClaims(d, f, {13, 2, 49, 41});
+       d.menu(f, "mvs");
+     }},
+    {"wall_high_scores_panel", windows::kWall,
+     [](ScreenDriver& d) {
+       Form& f = d.open(windows::kWall);
+       d.menu(f, "high");
+     }},
     {"duderi_fresh", windows::kDuderi, [](ScreenDriver& d) { d.open(windows::kDuderi); }},
     {"duderi_claims_and_half_move", windows::kDuderi,
      [](ScreenDriver& d) {
