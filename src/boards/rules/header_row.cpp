@@ -1,50 +1,32 @@
 #include "boards/rules/header_row.h"
 
-#include "platform/colours.h"
+#include <utility>
 
 namespace game::rules {
 
-using namespace plat::colours;
-
-namespace {
-
-plat::Font sans(double size, bool bold) { return plat::Font{"MS Sans Serif", size, bold, false, false}; }
-
-plat::Label& addScore(plat::Form& w, plat::Name name, plat::Twips left, plat::Colour colour) {
-  return w.add<plat::Label>(std::move(name), {.rect = {left, 120, 735, 495},
-                                              .caption = "0",
-                                              .foreColor = colour,
-                                              .backColor = kPaleGrey,
-                                              .font = sans(24, true),
-                                              .align = plat::Align::Right,
-                                              .border = true});
+void addHeaderRow(plat::Form& w, BoardControls& controls, const char* openingText, HeaderStacking stacking) {
+  using enum SideLabel;
+  SideLabelPlace row[] = {
+      {BluePlate, plat::Name("play", 1), {120, 120, 855, 225}},
+      {BlueScore, plat::Name("Label5", 0), {1080, 120, 735, 495}, &controls.scores.blue},
+      {BlueMarker, plat::Name("Label4", 1), {120, 360, 855, 255}, &controls.turnMarkers.blue},
+      {Status, "Label33", {2880, 120, 3855, 375}, &controls.status},
+      {RedPlate, plat::Name("play", 2), {8280, 120, 855, 225}},
+      {RedScore, "Label6", {9240, 120, 735, 495}, &controls.scores.red},
+      {RedMarker, plat::Name("Label4", 0), {8280, 360, 855, 255}, &controls.turnMarkers.red},
+  };
+  if (stacking == HeaderStacking::ScoreAboveMarker) {
+    std::swap(row[1], row[2]);
+    std::swap(row[5], row[6]);
+  }
+  addSideLabels(w, row, twoDLook(openingText));
 }
 
-plat::Label& addMarker(plat::Form& w, int index, plat::Twips left, bool shown) {
-  return w.add<plat::Label>(plat::Name("Label4", index), {.rect = {left, 360, 855, 255},
-                                                          .caption = "Your turn",
-                                                          .foreColor = kPurple,
-                                                          .backColor = kPaleGrey,
-                                                          .border = true,
-                                                          .visible = shown});
-}
-
-}  // namespace
-
-void addHeaderRow(plat::Form& w, BoardControls& controls, const std::string& openingText) {
-  w.add<plat::Label>(plat::Name("play", 1), {.rect = {120, 120, 855, 225}, .caption = " Player 1:", .foreColor = kWhite, .backColor = kBlue});
-  controls.scores.blue = &addScore(w, plat::Name("Label5", 0), 1080, kBlue);
-  controls.turnMarkers.blue = &addMarker(w, 1, 120, true);
-  controls.status = &w.add<plat::Label>("Label33", {.rect = {2880, 120, 3855, 375},
-                                                    .caption = openingText,
-                                                    .foreColor = kBlueStatus,
-                                                    .backColor = kSilver,
-                                                    .font = sans(9.75, true),
-                                                    .align = plat::Align::Centre,
-                                                    .border = true});
-  w.add<plat::Label>(plat::Name("play", 2), {.rect = {8280, 120, 855, 225}, .caption = " Player 2:", .foreColor = kWhite, .backColor = kRed});
-  controls.scores.red = &addScore(w, "Label6", 9240, kRed);
-  controls.turnMarkers.red = &addMarker(w, 0, 8280, false);
+plat::Label& addModeLabel(plat::Form& w) {
+  plat::Label* mode = nullptr;
+  const SideLabelPlace place[] = {{SideLabel::Mode, "Label36", {7920, 8280, 3015, 300}, &mode}};
+  addSideLabels(w, place, twoDLook(""));
+  return *mode;
 }
 
 }  // namespace game::rules

@@ -2,18 +2,36 @@
 // The top row of the 2D boards' windows: each side's name plate, score and
 // "Your turn" marker, Blue on the left and Red on the right, and the status
 // line between them.
-#include <string>
-
 #include "boards/rules/controls.h"
+#include "boards/rules/side_labels.h"
 #include "platform/form.h"
 
 namespace game::rules {
 
+// The looks of the 2D boards' labels: bigger scores, purple markers with
+// their text at the left, and a bigger status line and mode label.
+constexpr SideLabelLook twoDLook(const char* statusText) {
+  return {.scoreSize = 24,
+          .textSize = 9.75,
+          .markerColour = plat::colours::kPurple,
+          .markerAlign = {plat::Align::Left, plat::Align::Left},
+          .statusText = statusText};
+}
+
+// Which of a side's score and marker the row stacks above the other.
+enum class HeaderStacking { MarkerAboveScore, ScoreAboveMarker };
+
 // Adds the row as designed: "play"(1), Blue's score "Label5"(0), Blue's
 // marker "Label4"(1) showing, the status line "Label33" with the opening
 // text in Blue, "play"(2), Red's score "Label6" and Red's marker "Label4"(0)
-// hidden; fills the scores, the turn markers and the status line of the
+// hidden (each side's score and marker in the other order when the score
+// lies above); fills the scores, the turn markers and the status line of the
 // controls the rules touch.
-void addHeaderRow(plat::Form& w, BoardControls& controls, const std::string& openingText);
+void addHeaderRow(plat::Form& w, BoardControls& controls, const char* openingText,
+                  HeaderStacking stacking = HeaderStacking::MarkerAboveScore);
+
+// Adds the mode label "Label36", "Game = Nurel", at the foot of the rounds
+// column.
+plat::Label& addModeLabel(plat::Form& w);
 
 }  // namespace game::rules
