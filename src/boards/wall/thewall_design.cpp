@@ -1,5 +1,6 @@
 // The design of the Wall's window: every control and menu as the window is
 // built at each load, with its handlers attached.
+#include "boards/rules/side_labels.h"
 #include "boards/wall/layout.h"
 #include "boards/wall/thewall.h"
 #include "platform/colours.h"
@@ -31,6 +32,8 @@ constexpr std::array<ProgramItem, 5> kPrograms = {{
 }};
 
 constexpr std::array<const char*, 3> kGameItems = {"&Nurel", "&Tworel", "&Dovrel"};
+
+constexpr rules::SideLabelLook kLabelLook = {.statusText = "Click a corner dot to begin playing"};
 
 }  // namespace
 
@@ -107,36 +110,16 @@ void thewall::buildBoard() {
 }
 
 void thewall::buildLabels() {
-  const plat::Font big = plat::sansBold(18);
-  blueName_ = &add<Label>("Label1", {.rect = {120, 120, 855, 255}, .caption = " Player 1:", .foreColor = kWhite, .backColor = kBlue});
-  blueScore_ = &add<Label>("Label5", {.rect = {1080, 120, 615, 495},
-                                      .caption = "0",
-                                      .foreColor = kBlue,
-                                      .backColor = kPaleGrey,
-                                      .font = big,
-                                      .align = Align::Right,
-                                      .border = true});
-  blueTurn_ = &add<Label>("Label4", {.rect = {120, 400, 855, 255},
-                                     .caption = "Your turn",
-                                     .foreColor = kMagenta,
-                                     .backColor = kPaleGrey,
-                                     .align = Align::Centre,
-                                     .border = true});
-  redName_ = &add<Label>("Label2", {.rect = {6480, 120, 855, 255}, .caption = " Player 2:", .foreColor = kWhite, .backColor = kRed});
-  redScore_ = &add<Label>("Label6", {.rect = {7440, 120, 615, 495},
-                                     .caption = "0",
-                                     .foreColor = kRed,
-                                     .backColor = kPaleGrey,
-                                     .font = big,
-                                     .align = Align::Right,
-                                     .border = true});
-  redTurn_ = &add<Label>("Label3", {.rect = {6480, 400, 855, 255},
-                                    .caption = "Your turn",
-                                    .foreColor = kMagenta,
-                                    .backColor = kPaleGrey,
-                                    .align = Align::Centre,
-                                    .border = true,
-                                    .visible = false});
+  using enum rules::SideLabel;
+  const rules::SideLabelPlace sides[] = {
+      {BluePlate, "Label1", {120, 120, 855, 255}, &blueName_},
+      {BlueScore, "Label5", {1080, 120, 615, 495}, &blueScore_},
+      {BlueMarker, "Label4", {120, 400, 855, 255}, &blueTurn_},
+      {RedPlate, "Label2", {6480, 120, 855, 255}, &redName_},
+      {RedScore, "Label6", {7440, 120, 615, 495}, &redScore_},
+      {RedMarker, "Label3", {6480, 400, 855, 255}, &redTurn_},
+  };
+  rules::addSideLabels(*this, sides, kLabelLook);
 
   // The move being made: its first dot and the dot clicked last.
   add<Label>("Label7", {.rect = {2520, 120, 615, 255}, .caption = "From..", .foreColor = kBlack, .transparent = true});
@@ -163,22 +146,15 @@ void thewall::buildLabels() {
   lastMove_ = &add<Label>("Label21", {.rect = {6600, 5880, 1620, 255}, .foreColor = kWhite, .transparent = true, .align = Align::Centre});
 
   // The bottom row: the mode, Blue's points, the status line, Red's points.
-  modeLabel_ = &add<Label>("Label36", {.rect = {120, 5960, 1695, 255},
-                                       .caption = "Game = Nurel",
-                                       .foreColor = kBlue,
-                                       .backColor = kMagenta,
-                                       .align = Align::Centre,
-                                       .border = true});
-  bluePointsBox_ = &add<Label>("Label32", {.rect = {120, 6240, 2055, 255}, .caption = "BLUE:", .foreColor = 0x00008000, .backColor = kPaleGrey, .border = true});
-  bluePoints_ = &add<Label>("Label29", {.rect = {720, 6255, 1425, 210}, .caption = "0", .foreColor = kBlue, .backColor = kPaleGrey});
-  status_ = &add<Label>("Label33", {.rect = {2400, 6240, 3495, 255},
-                                    .caption = "Click a corner dot to begin playing",
-                                    .foreColor = kBlue,
-                                    .backColor = kSilver,
-                                    .align = Align::Centre,
-                                    .border = true});
-  redPointsBox_ = &add<Label>("Label31", {.rect = {6120, 6240, 2100, 255}, .caption = "RED:", .foreColor = 0x00800080, .backColor = kPaleGrey, .border = true});
-  redPoints_ = &add<Label>("Label30", {.rect = {6640, 6255, 1425, 210}, .caption = "0", .foreColor = kRust, .backColor = kPaleGrey});
+  const rules::SideLabelPlace bottom[] = {
+      {Mode, "Label36", {120, 5960, 1695, 255}, &modeLabel_},
+      {BluePointsBox, "Label32", {120, 6240, 2055, 255}, &bluePointsBox_},
+      {BluePoints, "Label29", {720, 6255, 1425, 210}, &bluePoints_},
+      {Status, "Label33", {2400, 6240, 3495, 255}, &status_},
+      {RedPointsBox, "Label31", {6120, 6240, 2100, 255}, &redPointsBox_},
+      {RedPoints, "Label30", {6640, 6255, 1425, 210}, &redPoints_},
+  };
+  rules::addSideLabels(*this, bottom, kLabelLook);
 }
 
 void thewall::buildPanel() {
