@@ -4,6 +4,7 @@
 
 #include "boards/duderi/Duderi.h"
 #include "boards/duderi/layout.h"
+#include "boards/rules/side_labels.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
@@ -18,9 +19,7 @@ using plat::Align;
 using plat::Label;
 using plat::Name;
 
-// The captions of the points boxes, "BLUE:" and "RED:".
-constexpr plat::Colour kBluePointsCaption = 0x00008000;
-constexpr plat::Colour kRedPointsCaption = 0x00800080;
+constexpr rules::SideLabelLook kLabelLook = {.statusText = "Click a corner dot to begin playing"};
 
 // The Programs menu: each board by its caption, this one checked.
 constexpr std::array<ProgramItem, 5> kPrograms = {{
@@ -104,36 +103,16 @@ void Duderi::buildBoard() {
 }
 
 void Duderi::buildLabels() {
-  const plat::Font big = plat::sansBold(18);
-  blueCaption_ = &add<Label>("Label1", {.rect = {360, 240, 855, 255}, .caption = " Player 1:", .foreColor = kWhite, .backColor = kBlue});
-  blueScore_ = &add<Label>("Label5", {.rect = {1440, 240, 735, 495},
-                                      .caption = "0",
-                                      .foreColor = kBlue,
-                                      .backColor = kPaleGrey,
-                                      .font = big,
-                                      .align = Align::Right,
-                                      .border = true});
-  blueTurn_ = &add<Label>("Label4", {.rect = {360, 600, 855, 255},
-                                     .caption = "Your turn",
-                                     .foreColor = kMagenta,
-                                     .backColor = kPaleGrey,
-                                     .align = Align::Centre,
-                                     .border = true});
-  redCaption_ = &add<Label>("Label2", {.rect = {5280, 240, 855, 255}, .caption = " Player 2:", .foreColor = kWhite, .backColor = kRed});
-  redScore_ = &add<Label>("Label6", {.rect = {6360, 240, 735, 495},
-                                     .caption = "0",
-                                     .foreColor = kRed,
-                                     .backColor = kPaleGrey,
-                                     .font = big,
-                                     .align = Align::Right,
-                                     .border = true});
-  redTurn_ = &add<Label>("Label3", {.rect = {5280, 600, 855, 255},
-                                    .caption = "Your turn",
-                                    .foreColor = kMagenta,
-                                    .backColor = kPaleGrey,
-                                    .align = Align::Centre,
-                                    .border = true,
-                                    .visible = false});
+  using enum rules::SideLabel;
+  const rules::SideLabelPlace sides[] = {
+      {BluePlate, "Label1", {360, 240, 855, 255}, &blueCaption_},
+      {BlueScore, "Label5", {1440, 240, 735, 495}, &blueScore_},
+      {BlueMarker, "Label4", {360, 600, 855, 255}, &blueTurn_},
+      {RedPlate, "Label2", {5280, 240, 855, 255}, &redCaption_},
+      {RedScore, "Label6", {6360, 240, 735, 495}, &redScore_},
+      {RedMarker, "Label3", {5280, 600, 855, 255}, &redTurn_},
+  };
+  rules::addSideLabels(*this, sides, kLabelLook);
   // "Clear" drops a half-made move.
   clear_ = &add<plat::CommandButton>("Command1", {.rect = {7320, 480, 735, 375}, .caption = "Clear"});
   clear_->onClick = [this] { clearMove(); };
@@ -150,30 +129,15 @@ void Duderi::buildLabels() {
   lastMove_ = &caption("Label21", {6600, 2520, 1455, 225}, "", Align::Centre);
 
   // The bottom row: the game, Blue's points, the status line, Red's points.
-  modeLabel_ = &add<Label>("Label36", {.rect = {240, 6120, 1695, 260},
-                                       .caption = "Game = Nurel",
-                                       .foreColor = kBlue,
-                                       .backColor = kMagenta,
-                                       .align = Align::Centre,
-                                       .border = true});
-  bluePointsBox_ = &add<Label>("Label32", {.rect = {120, 6720, 2055, 255},
-                                           .caption = "BLUE:",
-                                           .foreColor = kBluePointsCaption,
-                                           .backColor = kPaleGrey,
-                                           .border = true});
-  bluePoints_ = &add<Label>("Label29", {.rect = {720, 6740, 1425, 210}, .caption = "0", .foreColor = kBlue, .backColor = kPaleGrey});
-  status_ = &add<Label>("Label33", {.rect = {2400, 6720, 3495, 255},
-                                    .caption = "Click a corner dot to begin playing",
-                                    .foreColor = kBlue,
-                                    .backColor = kSilver,
-                                    .align = Align::Centre,
-                                    .border = true});
-  redPointsBox_ = &add<Label>("Label31", {.rect = {6120, 6720, 2100, 255},
-                                          .caption = "RED:",
-                                          .foreColor = kRedPointsCaption,
-                                          .backColor = kPaleGrey,
-                                          .border = true});
-  redPoints_ = &add<Label>("Label30", {.rect = {6720, 6740, 1425, 210}, .caption = "0", .foreColor = kRust, .backColor = kPaleGrey});
+  const rules::SideLabelPlace bottom[] = {
+      {Mode, "Label36", {240, 6120, 1695, 260}, &modeLabel_},
+      {BluePointsBox, "Label32", {120, 6720, 2055, 255}, &bluePointsBox_},
+      {BluePoints, "Label29", {720, 6740, 1425, 210}, &bluePoints_},
+      {Status, "Label33", {2400, 6720, 3495, 255}, &status_},
+      {RedPointsBox, "Label31", {6120, 6720, 2100, 255}, &redPointsBox_},
+      {RedPoints, "Label30", {6720, 6740, 1425, 210}, &redPoints_},
+  };
+  rules::addSideLabels(*this, bottom, kLabelLook);
 }
 
 void Duderi::buildMenus() {
