@@ -1,5 +1,6 @@
 // The design of the Squared window: every control and menu as the window is
 // built at each load, with its handlers attached.
+#include "boards/rules/side_labels.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/rules/time_strip.h"
 #include "boards/squared/dovrel.h"
@@ -105,35 +106,26 @@ void dovrel::buildViews() {
 }
 
 void dovrel::buildLabels() {
-  const plat::Font big = plat::sansBold(18);
-  add<plat::Label>("Label1", {.rect = {120, 240, 855, 230}, .caption = " Player 1:", .foreColor = kWhite, .backColor = kBlue});
-  add<plat::Label>("Label2", {.rect = {6480, 120, 855, 225}, .caption = " Player 2:", .foreColor = kWhite, .backColor = kRed});
-  shared_.turnMarkers.blue = &add<plat::Label>("Label4", {.rect = {120, 480, 855, 255}, .caption = "Your turn", .foreColor = kMagenta, .backColor = kPaleGrey, .border = true});
-  shared_.turnMarkers.red = &add<plat::Label>("Label3", {.rect = {6480, 360, 855, 255},
-                              .caption = "Your turn",
-                              .foreColor = kMagenta,
-                              .backColor = kPaleGrey,
-                              .align = Align::Centre,
-                              .border = true,
-                              .visible = false});
-  shared_.scores.blue = &add<plat::Label>("Label5", {.rect = {1080, 240, 615, 495}, .caption = "0", .foreColor = kBlue, .backColor = kPaleGrey, .font = big, .align = Align::Right, .border = true});
-  shared_.scores.red = &add<plat::Label>("Label6", {.rect = {7440, 120, 615, 495}, .caption = "0", .foreColor = kRed, .backColor = kPaleGrey, .font = big, .align = Align::Right, .border = true});
-  add<plat::Label>("Label32", {.rect = {120, 6240, 2055, 255}, .caption = "BLUE:", .foreColor = 0x00008000, .backColor = kPaleGrey, .border = true});
-  shared_.points.blue = &add<plat::Label>("Label29", {.rect = {720, 6255, 1425, 210}, .caption = "0", .foreColor = kBlue, .backColor = kPaleGrey});
-  add<plat::Label>("Label31", {.rect = {6240, 6240, 2100, 255}, .caption = "RED:", .foreColor = plat::kSysWindowText, .backColor = kPaleGrey, .border = true});
-  shared_.points.red = &add<plat::Label>("Label30", {.rect = {6765, 6255, 1425, 210}, .caption = "0", .foreColor = 0x000040C0, .backColor = kPaleGrey});
-  shared_.status = &add<plat::Label>("Label33", {.rect = {2520, 6240, 3495, 255},
-                               .caption = "Click a line to start playing",
-                               .foreColor = kBlue,
-                               .backColor = kSilver,
-                               .align = Align::Centre,
-                               .border = true});
-  modeLabel_ = &add<plat::Label>("Label36", {.rect = {240, 5880, 1815, 255},
-                               .caption = "Game = Nurel",
-                               .foreColor = kBlue,
-                               .backColor = kMagenta,
-                               .align = Align::Centre,
-                               .border = true});
+  using enum rules::SideLabel;
+  const rules::SideLabelPlace sides[] = {
+      {BluePlate, "Label1", {120, 240, 855, 230}},
+      {RedPlate, "Label2", {6480, 120, 855, 225}},
+      {BlueMarker, "Label4", {120, 480, 855, 255}, &shared_.turnMarkers.blue},
+      {RedMarker, "Label3", {6480, 360, 855, 255}, &shared_.turnMarkers.red},
+      {BlueScore, "Label5", {1080, 240, 615, 495}, &shared_.scores.blue},
+      {RedScore, "Label6", {7440, 120, 615, 495}, &shared_.scores.red},
+      {BluePointsBox, "Label32", {120, 6240, 2055, 255}},
+      {BluePoints, "Label29", {720, 6255, 1425, 210}, &shared_.points.blue},
+      {RedPointsBox, "Label31", {6240, 6240, 2100, 255}},
+      {RedPoints, "Label30", {6765, 6255, 1425, 210}, &shared_.points.red},
+      {Status, "Label33", {2520, 6240, 3495, 255}, &shared_.status},
+      {Mode, "Label36", {240, 5880, 1815, 255}, &modeLabel_},
+  };
+  // Blue's marker keeps its text at the left; "RED:" is in the text colour.
+  rules::addSideLabels(*this, sides,
+                       {.markerAlign = {Align::Left, Align::Centre},
+                        .redBoxColour = plat::kSysWindowText,
+                        .statusText = "Click a line to start playing"});
   movesLeftCaption_ = &add<plat::Label>("Label35", {.rect = {120, 880, 1095, 230}, .caption = "Moves left:", .foreColor = kWhite, .backColor = 0x0000C000, .align = Align::Centre, .visible = false});
   shared_.movesLeft = &add<plat::Label>("Label34", {.rect = {480, 1200, 225, 195}, .caption = "54", .foreColor = kWhite, .backColor = 0x00C000C0, .align = Align::Right, .visible = false});
   shared_.lastMove = &add<plat::Label>("Label21", {.rect = {6720, 5250, 1575, 225}, .align = Align::Centre, .visible = false});
