@@ -3,6 +3,7 @@
 // the control is added.
 #include "boards/fourd/Form2.h"
 #include "boards/fourd/layout.h"
+#include "boards/rules/side_labels.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/rules/time_strip.h"
 #include "platform/colours.h"
@@ -170,47 +171,18 @@ void Form2::buildZones() {
 }
 
 void Form2::buildLabels() {
-  const plat::Font big = plat::sansBold(18);
-  ui_.status = &add<Label>("Label33", {.rect = {6240, 8400, 3495, 255},
-                                       .caption = "Click a line to start playing",
-                                       .foreColor = kBlue,
-                                       .backColor = kSilver,
-                                       .align = Align::Centre,
-                                       .border = true});
-  add<Label>("Label333", {.rect = {3840, 8640, 855, 255}, .caption = " Player 1:", .foreColor = kWhite, .backColor = kBlue});
-  ui_.blueScore = &add<Label>("Label5", {.rect = {4920, 8640, 615, 495},
-                                         .caption = "0",
-                                         .foreColor = kBlue,
-                                         .backColor = kPaleGrey,
-                                         .font = big,
-                                         .align = Align::Right,
-                                         .border = true});
-  ui_.blueMarker = &add<Label>("Label4", {.rect = {3840, 8880, 855, 255},
-                                          .caption = "Your turn",
-                                          .foreColor = kMagenta,
-                                          .backColor = kPaleGrey,
-                                          .align = Align::Centre,
-                                          .border = true});
-  ui_.redScore = &add<Label>("Label6", {.rect = {4920, 9360, 615, 495},
-                                        .caption = "0",
-                                        .foreColor = kRed,
-                                        .backColor = kPaleGrey,
-                                        .font = big,
-                                        .align = Align::Right,
-                                        .border = true});
-  ui_.redMarker = &add<Label>("Label3", {.rect = {3840, 9600, 855, 255},
-                                         .caption = "Your turn",
-                                         .foreColor = kMagenta,
-                                         .backColor = kPaleGrey,
-                                         .align = Align::Centre,
-                                         .border = true,
-                                         .visible = false});
-  ui_.modeLabel = &add<Label>("Label36", {.rect = {3840, 9900, 1695, 255},
-                                          .caption = "Game = Nurel",
-                                          .foreColor = kBlue,
-                                          .backColor = kMagenta,
-                                          .align = Align::Centre,
-                                          .border = true});
+  // Red's name plate is one of the click zones.
+  using enum rules::SideLabel;
+  const rules::SideLabelPlace sides[] = {
+      {Status, "Label33", {6240, 8400, 3495, 255}, &ui_.status},
+      {BluePlate, "Label333", {3840, 8640, 855, 255}},
+      {BlueScore, "Label5", {4920, 8640, 615, 495}, &ui_.blueScore},
+      {BlueMarker, "Label4", {3840, 8880, 855, 255}, &ui_.blueMarker},
+      {RedScore, "Label6", {4920, 9360, 615, 495}, &ui_.redScore},
+      {RedMarker, "Label3", {3840, 9600, 855, 255}, &ui_.redMarker},
+      {Mode, "Label36", {3840, 9900, 1695, 255}, &ui_.modeLabel},
+  };
+  rules::addSideLabels(*this, sides, {.statusText = "Click a line to start playing"});
 
   // The sudden-death clock and its time bar, a spectrum from red to violet:
   // the black slider waits beyond the strip's right end until the clock
