@@ -113,13 +113,7 @@ void Form1::buildLabels() {
                                  .transparent = true,
                                  .font = sans(18),
                                  .align = Align::Right});
-  modeLabel_ = &add<Label>("Label36", {.rect = {7920, 8280, 3015, 300},
-                         .caption = "Game = Nurel",
-                         .foreColor = kBlue,
-                         .backColor = kMagenta,
-                         .font = sans(9.75, true),
-                         .align = Align::Centre,
-                         .border = true});
+  modeLabel_ = &rules::addModeLabel(*this);
 
   // Never shown: the names of the last move, a moves-left count and the
   // third player's controls.

@@ -86,13 +86,7 @@ void Form1c::buildLabels() {
                                               .transparent = true,
                                               .font = sans(18),
                                               .align = Align::Right});
-  modeLabel_ = &add<Label>("Label36", {.rect = {7920, 8280, 3015, 300},
-                                       .caption = std::string("Game = ") + rules::kGameNames[rules::kNurel],
-                                       .foreColor = kBlue,
-                                       .backColor = kMagenta,
-                                       .font = sans(9.75, true),
-                                       .align = Align::Centre,
-                                       .border = true});
+  modeLabel_ = &rules::addModeLabel(*this);
 }
 
 void Form1c::buildPanels() {

@@ -1,5 +1,6 @@
 // The design of the wheel's window: its controls, their places in twips of
 // the client area, their captions and colours, and the menu bar.
+#include "boards/rules/header_row.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/rules/time_strip.h"
 #include "boards/wheel/Form1b.h"
@@ -87,40 +88,7 @@ void Form1b::buildBoard() {
 void Form1b::buildLabels() {
   // Top row: Blue on the left, the status line and the time bar in the
   // middle, Red on the right.
-  add<Label>(Name("play", 1), {.rect = {120, 120, 855, 225}, .caption = " Player 1:", .foreColor = kWhite, .backColor = kBlue});
-  shared_.turnMarkers.blue = &add<Label>(Name("Label4", 1), {.rect = {120, 360, 855, 255},
-                                                .caption = "Your turn",
-                                                .foreColor = kPurple,
-                                                .backColor = kPaleGrey,
-                                                .border = true});
-  shared_.scores.blue = &add<Label>(Name("Label5", 0), {.rect = {1080, 120, 735, 495},
-                                               .caption = "0",
-                                               .foreColor = kBlue,
-                                               .backColor = kPaleGrey,
-                                               .font = sans(24, true),
-                                               .align = Align::Right,
-                                               .border = true});
-  shared_.status = &add<Label>("Label33", {.rect = {2880, 120, 3855, 375},
-                                    .caption = "Click a circle to begin playing",
-                                    .foreColor = kBlue,
-                                    .backColor = kSilver,
-                                    .font = sans(9.75, true),
-                                    .align = Align::Centre,
-                                    .border = true});
-  add<Label>(Name("play", 2), {.rect = {8280, 120, 855, 225}, .caption = " Player 2:", .foreColor = kWhite, .backColor = kRed});
-  shared_.turnMarkers.red = &add<Label>(Name("Label4", 0), {.rect = {8280, 360, 855, 255},
-                                               .caption = "Your turn",
-                                               .foreColor = kPurple,
-                                               .backColor = kPaleGrey,
-                                               .border = true,
-                                               .visible = false});
-  shared_.scores.red = &add<Label>("Label6", {.rect = {9240, 120, 735, 495},
-                                     .caption = "0",
-                                     .foreColor = kRed,
-                                     .backColor = kPaleGrey,
-                                     .font = sans(24, true),
-                                     .align = Align::Right,
-                                     .border = true});
+  rules::addHeaderRow(*this, shared_, "Click a circle to begin playing", rules::HeaderStacking::ScoreAboveMarker);
 
   // Right-hand column: the rounds list with its headings, the running
   // totals and the game's name.
@@ -138,13 +106,7 @@ void Form1b::buildLabels() {
                                               .transparent = true,
                                               .font = sans(18),
                                               .align = Align::Right});
-  modeLabel_ = &add<Label>("Label36", {.rect = {7920, 8280, 3015, 300},
-                                       .caption = "Game = Nurel",
-                                       .foreColor = kBlue,
-                                       .backColor = kMagenta,
-                                       .font = sans(9.75, true),
-                                       .align = Align::Centre,
-                                       .border = true});
+  modeLabel_ = &rules::addModeLabel(*this);
 }
 
 void Form1b::buildPanels() {
