@@ -5,6 +5,7 @@
 #include "boards/dazuridu/layout.h"
 #include "boards/dazuridu/tables.h"
 #include "boards/rules/header_row.h"
+#include "boards/rules/rounds_column.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/rules/time_strip.h"
 #include "platform/colours.h"
@@ -99,21 +100,7 @@ void Form1::buildLabels() {
   rules::addHeaderRow(*this, shared_, "Click a line to begin playing");
 
   // Right-hand column: the rounds list with its headers, totals and mode.
-  add<Label>(Name("Label7", 1), {.rect = {8760, 720, 945, 255}, .caption = "Blue points", .foreColor = kBlue, .transparent = true});
-  add<Label>(Name("Label7", 2), {.rect = {9720, 720, 945, 255}, .caption = "Red points", .foreColor = kRed, .transparent = true});
-  shared_.rounds.totals.blue = &add<Label>(Name("Label7", 5), {.rect = {8160, 7800, 1215, 495},
-                                 .caption = "0",
-                                 .foreColor = kBlue,
-                                 .transparent = true,
-                                 .font = sans(18),
-                                 .align = Align::Right});
-  shared_.rounds.totals.red = &add<Label>(Name("Label7", 6), {.rect = {9240, 7800, 1215, 495},
-                                 .caption = "0",
-                                 .foreColor = kRed,
-                                 .transparent = true,
-                                 .font = sans(18),
-                                 .align = Align::Right});
-  modeLabel_ = &rules::addModeLabel(*this);
+  modeLabel_ = &rules::addRoundsColumn(*this, shared_.rounds);
 
   // Never shown: the names of the last move, a moves-left count and the
   // third player's controls.

@@ -4,6 +4,7 @@
 #include "boards/ourhouse/layout.h"
 #include "boards/ourhouse/tables.h"
 #include "boards/rules/header_row.h"
+#include "boards/rules/rounds_column.h"
 #include "boards/rules/smash_referee.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/rules/time_strip.h"
@@ -17,12 +18,8 @@ using namespace plat::colours;
 
 namespace {
 
-using plat::Align;
-using plat::Font;
 using plat::Label;
 using plat::Name;
-
-Font sans(double size, bool bold = false) { return Font{"MS Sans Serif", size, bold, false, false}; }
 
 // The Programs menu: every board but the two secret levels.
 constexpr game::ProgramItem kPrograms[] = {
@@ -72,21 +69,7 @@ void Form1c::buildLabels() {
 
   // The right-hand column: the rounds list with its headings, the running
   // totals under it and the mode label.
-  add<Label>(Name("Label7", 1), {.rect = {8760, 720, 855, 255}, .caption = "Blue points", .foreColor = kBlue, .transparent = true});
-  add<Label>(Name("Label7", 2), {.rect = {9720, 720, 975, 255}, .caption = "Red points", .foreColor = kRed, .transparent = true});
-  shared_.rounds.totals.blue = &add<Label>(Name("Label7", 5), {.rect = {8160, 7800, 1215, 495},
-                                               .caption = "0",
-                                               .foreColor = kBlue,
-                                               .transparent = true,
-                                               .font = sans(18),
-                                               .align = Align::Right});
-  shared_.rounds.totals.red = &add<Label>(Name("Label7", 6), {.rect = {9240, 7800, 1215, 495},
-                                              .caption = "0",
-                                              .foreColor = kRed,
-                                              .transparent = true,
-                                              .font = sans(18),
-                                              .align = Align::Right});
-  modeLabel_ = &rules::addModeLabel(*this);
+  modeLabel_ = &rules::addRoundsColumn(*this, shared_.rounds, {855, 975});
 }
 
 void Form1c::buildPanels() {

@@ -22,11 +22,4 @@ void addHeaderRow(plat::Form& w, BoardControls& controls, const char* openingTex
   addSideLabels(w, row, twoDLook(openingText));
 }
 
-plat::Label& addModeLabel(plat::Form& w) {
-  plat::Label* mode = nullptr;
-  const SideLabelPlace place[] = {{SideLabel::Mode, "Label36", {7920, 8280, 3015, 300}, &mode}};
-  addSideLabels(w, place, twoDLook(""));
-  return *mode;
-}
-
 }  // namespace game::rules

@@ -8,16 +8,6 @@
 
 namespace game::rules {
 
-// The looks of the 2D boards' labels: bigger scores, purple markers with
-// their text at the left, and a bigger status line and mode label.
-constexpr SideLabelLook twoDLook(const char* statusText) {
-  return {.scoreSize = 24,
-          .textSize = 9.75,
-          .markerColour = plat::colours::kPurple,
-          .markerAlign = {plat::Align::Left, plat::Align::Left},
-          .statusText = statusText};
-}
-
 // Which of a side's score and marker the row stacks above the other.
 enum class HeaderStacking { MarkerAboveScore, ScoreAboveMarker };
 
@@ -29,9 +19,5 @@ enum class HeaderStacking { MarkerAboveScore, ScoreAboveMarker };
 // controls the rules touch.
 void addHeaderRow(plat::Form& w, BoardControls& controls, const char* openingText,
                   HeaderStacking stacking = HeaderStacking::MarkerAboveScore);
-
-// Adds the mode label "Label36", "Game = Nurel", at the foot of the rounds
-// column.
-plat::Label& addModeLabel(plat::Form& w);
 
 }  // namespace game::rules

@@ -47,6 +47,16 @@ struct SideLabelLook {
   const char* statusText = "";                // the status line's opening text
 };
 
+// The looks of the 2D boards' labels: bigger scores, purple markers with
+// their text at the left, and a bigger status line and mode label.
+constexpr SideLabelLook twoDLook(const char* statusText) {
+  return {.scoreSize = 24,
+          .textSize = 9.75,
+          .markerColour = plat::colours::kPurple,
+          .markerAlign = {plat::Align::Left, plat::Align::Left},
+          .statusText = statusText};
+}
+
 // Adds the labels in the order given, the later above the earlier, and fills
 // the pointers the board keeps.
 void addSideLabels(plat::Form& w, std::span<const SideLabelPlace> places, const SideLabelLook& look);

@@ -1,6 +1,7 @@
 // The design of the wheel's window: its controls, their places in twips of
 // the client area, their captions and colours, and the menu bar.
 #include "boards/rules/header_row.h"
+#include "boards/rules/rounds_column.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/rules/time_strip.h"
 #include "boards/wheel/Form1b.h"
@@ -15,8 +16,6 @@ using namespace plat::colours;
 
 namespace {
 
-using plat::Align;
-using plat::Font;
 using plat::Label;
 using plat::Name;
 
@@ -25,8 +24,6 @@ using plat::Name;
 // area 8775 high.
 constexpr plat::Twips kClientWidth = 11175;
 constexpr plat::Twips kClientHeight = 8775;
-
-Font sans(double size, bool bold = false) { return Font{"MS Sans Serif", size, bold, false, false}; }
 
 // The Programs menu: every board but the two secret levels.
 constexpr game::ProgramItem kPrograms[] = {
@@ -92,21 +89,7 @@ void Form1b::buildLabels() {
 
   // Right-hand column: the rounds list with its headings, the running
   // totals and the game's name.
-  add<Label>(Name("Label7", 1), {.rect = {8760, 720, 945, 255}, .caption = "Blue points", .foreColor = kBlue, .transparent = true});
-  add<Label>(Name("Label7", 2), {.rect = {9720, 720, 945, 255}, .caption = "Red points", .foreColor = kRed, .transparent = true});
-  shared_.rounds.totals.blue = &add<Label>(Name("Label7", 5), {.rect = {8160, 7800, 1215, 495},
-                                               .caption = "0",
-                                               .foreColor = kBlue,
-                                               .transparent = true,
-                                               .font = sans(18),
-                                               .align = Align::Right});
-  shared_.rounds.totals.red = &add<Label>(Name("Label7", 6), {.rect = {9240, 7800, 1215, 495},
-                                              .caption = "0",
-                                              .foreColor = kRed,
-                                              .transparent = true,
-                                              .font = sans(18),
-                                              .align = Align::Right});
-  modeLabel_ = &rules::addModeLabel(*this);
+  modeLabel_ = &rules::addRoundsColumn(*this, shared_.rounds);
 }
 
 void Form1b::buildPanels() {

@@ -1,12 +1,14 @@
 // The sides' labels as a board builds them from its table of places: each
-// in its place and stacking order, kept where the board asked, and the 2D
-// top row filling the controls the rules touch, in either stacking.
+// in its place and stacking order, kept where the board asked; the 2D top
+// row filling the controls the rules touch, in either stacking, and the 2D
+// rounds column its totals.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "boards/rules/header_row.h"
+#include "boards/rules/rounds_column.h"
 #include "boards/rules/side_labels.h"
 #include "support/game_harness.h"
 #include "support/scripted_form.h"
@@ -92,5 +94,22 @@ INSTANTIATE_TEST_SUITE_P(BothStackings, HeaderRow, ::testing::Values(HeaderStack
                          [](const ::testing::TestParamInfo<HeaderStacking>& info) {
                            return std::string(info.param == HeaderStacking::ScoreAboveMarker ? "ScoreAbove" : "MarkerAbove");
                          });
+
+TEST(RoundsColumn, FillsTheTotalsAndGivesTheModeLabel) {
+  GameHarness h;
+  RoundsControls rounds;
+  plat::Label* mode = nullptr;
+  ScriptedForm::registerAs(h.rt(), "form", [&](ScriptedForm& f) {
+    f.setBounds(0, 0, 11000, 9000);
+    mode = &addRoundsColumn(f, rounds, {855, 975});
+  });
+  plat::Form& f = h.open("form");
+
+  EXPECT_EQ(rounds.totals.blue, &f.get<plat::Label>("Label7", 5));
+  EXPECT_EQ(rounds.totals.red, &f.get<plat::Label>("Label7", 6));
+  EXPECT_EQ(mode, &f.get<plat::Label>("Label36"));
+  EXPECT_EQ(f.get<plat::Label>("Label7", 1).width(), 855);
+  EXPECT_EQ(f.get<plat::Label>("Label7", 2).width(), 975);
+}
 
 }  // namespace
