@@ -29,7 +29,7 @@ enum class SideLabel {
 };
 
 // One label as a board designs it: which, its name, its place and where the
-// board keeps it (null: the board never touches it again).
+// board keeps it (null: it keeps no pointer to it).
 struct SideLabelPlace {
   SideLabel which;
   plat::Name name;
