@@ -181,6 +181,20 @@ TEST_F(QtHostTest, AWindowThePlayerMovedStaysWhereThePlayerPutIt) {
   EXPECT_EQ(window()->pos(), QPoint(40, 30));
 }
 
+TEST_F(QtHostTest, AWindowWithoutACaptionHasAnEmptyTitleBarAndNotTheProgramsName) {
+  // Qt fills a title that is empty with the program's name: a blank keeps
+  // the bar empty.
+  auto title = [&] { return window()->windowTitle(); };
+  EXPECT_TRUE(form->caption().empty());
+  EXPECT_EQ(title(), " ");
+  host->runtime().invoke([&] { form->setCaption("Board"); });
+  settle();
+  EXPECT_EQ(title(), "Board");
+  host->runtime().invoke([&] { form->setCaption(""); });
+  settle();
+  EXPECT_EQ(title(), " ");
+}
+
 TEST_F(QtHostTest, TheEndOfTheProgramHidesEveryWindow) {
   host->runtime().invoke([&] { host->runtime().endProgram(); });
   EXPECT_TRUE(host->runtime().ended());

@@ -521,7 +521,10 @@ void FormWindow::syncGeometry() {
     setWindowFlags(flags);
     if (shown) show();
   }
-  const QString title = QString::fromStdString(form_.caption());
+  // A window without a caption shows an empty title bar: given no title at
+  // all, Qt would show the program's name there instead.
+  const QString caption = QString::fromStdString(form_.caption());
+  const QString title = caption.isEmpty() ? QStringLiteral(" ") : caption;
   if (windowTitle() != title) setWindowTitle(title);
   const Size client = form_.clientSize();
   const int mb = menuBarHeight();
