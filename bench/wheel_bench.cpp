@@ -1,7 +1,11 @@
-// The wheel's heaviest line-game run, pauses excluded (the harness's pauses
-// take no real time): Blue's claim, after which the computer captures two
-// cells across the seam of Veziduzodo with one line and its twin, and then
-// chooses a safe line.
+// The wheel's heaviest runs, pauses excluded (the harness's pauses take no
+// real time).  In the line games: Blue's claim, after which the computer
+// captures two cells across the seam of Veziduzodo with one line and its
+// twin, and then chooses a safe line.  In the circle games: one referee run
+// on a half-painted Veziduzodo wheel, as after Blue's smash: the turn passes
+// to Red, both scores are recounted, the computer smashes its target and
+// that smash's own run follows.  Smash has the deepest target search and
+// marks won cells; Super Smash paints the most lines a smash.
 #include <benchmark/benchmark.h>
 
 #include "boards/wheel/Form1b.h"
@@ -28,6 +32,21 @@ struct Wheel {
     h.run([&] { f.menu("ks").setEnabled(true); });
     choose("ip", item);
   }
+  // Every second line painted, Blue and Red by turns.
+  void paintHalf() {
+    h.run([&] {
+      for (int line = 2; line <= game::wheel::kLines; line += 2) {
+        auto& l = f.get<plat::Line>("Line1", line);
+        l.setBorderWidth(game::wheel::kClaimedWidth);
+        l.setBorderColor(line % 4 == 0 ? 0x00FF0000 : 0x000000FF);
+      }
+    });
+  }
+  int smashed() const {
+    int n = 0;
+    for (int k = 1; k <= game::wheel::kCells; ++k) n += f.game().smashed[static_cast<std::size_t>(k)];
+    return n;
+  }
 };
 
 void LineEngineTwinCaptureThenSafeChoice(benchmark::State& state) {
@@ -50,6 +69,31 @@ void LineEngineTwinCaptureThenSafeChoice(benchmark::State& state) {
   if (b.f.get<plat::Label>("Label6").caption() != "2") state.SkipWithError("the computer did not capture both cells");
 }
 BENCHMARK(LineEngineTwinCaptureThenSafeChoice)->Unit(benchmark::kMicrosecond);
+
+void CircleRefereeOnHalfPaintedTorus(benchmark::State& state) {
+  const int mode = static_cast<int>(state.range(0));
+  Wheel b;
+  b.choose("ver", 2);
+  b.choose("game", mode);
+  for (auto _ : state) {
+    state.PauseTiming();
+    b.freshGame();
+    b.paintHalf();
+    state.ResumeTiming();
+    b.h.run([&] {
+      if (mode == game::wheel::kSmash)
+        b.f.chackmoves();
+      else
+        b.f.checkssmoves();
+    });
+  }
+  if (b.smashed() == 0) state.SkipWithError("the computer made no smash");
+}
+BENCHMARK(CircleRefereeOnHalfPaintedTorus)
+    ->Arg(game::wheel::kSmash)
+    ->Arg(game::wheel::kSuperSmash)
+    ->ArgName("game")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
