@@ -1,7 +1,8 @@
 #pragma once
 // What the random-play tests of the boards with a rounds list share: every
 // message box answered Yes, the time held in pauses, the rounds list read
-// back, and the moves list's entries read back as lines.
+// back, the moves list's entries read back as lines, and the clock's time
+// while it runs.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "boards/rules/game_state.h"
 #include "boards/rules/moves_list.h"
+#include "boards/rules/sudden_death.h"
 #include "platform/testing/harness.h"
 
 namespace game::testing {
@@ -40,6 +43,14 @@ inline long long pausedSince(const plat::testing::Harness& h, std::size_t from) 
   long long ms = 0;
   for (std::size_t i = from; i < h.pauses().size(); ++i) ms += h.pauses()[i].ms;
   return ms;
+}
+
+// A running clock between clicks: the chosen limit item's time, less at most
+// the one tick that may have fallen due since it was armed.
+inline void expectFullTimeLeft(const rules::GameState& g, int limitItem) {
+  EXPECT_EQ(g.sdtime, rules::kTimeLimitItems[static_cast<std::size_t>(limitItem - 1)].ms);
+  EXPECT_GE(g.sdleft, g.sdtime - rules::kClockTickMs);
+  EXPECT_LE(g.sdleft, g.sdtime);
 }
 
 inline std::string winnerOf(long blue, long red) { return blue > red ? "Blue" : blue < red ? "Red" : "Tie"; }

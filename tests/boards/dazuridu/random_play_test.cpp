@@ -20,7 +20,6 @@
 
 #include "boards/rules/moves_list.h"
 #include "boards/rules/status_texts.h"
-#include "boards/rules/sudden_death.h"
 #include "fixture.h"
 #include "support/random_games.h"
 #include "support/random_play.h"
@@ -546,11 +545,7 @@ class RandomGame {
       if (squaresSmashed(true).empty()) return;
       EXPECT_TRUE(timer.running());
     }
-    if (timer.running()) {
-      EXPECT_EQ(g().sdtime, rules::kTimeLimitItems[static_cast<std::size_t>(s_.limit - 1)].ms);
-      EXPECT_GE(g().sdleft, g().sdtime - rules::kClockTickMs);
-      EXPECT_LE(g().sdleft, g().sdtime);
-    }
+    if (timer.running()) game::testing::expectFullTimeLeft(g(), s_.limit);
   }
 
   game::testing::GameHarness h_;

@@ -25,7 +25,6 @@
 
 #include "boards/rules/moves_list.h"
 #include "boards/rules/status_texts.h"
-#include "boards/rules/sudden_death.h"
 #include "boards/squared/Form3.h"
 #include "boards/squared/fixture.h"
 #include "boards/squared/profile.h"
@@ -519,11 +518,7 @@ class RandomGame {
     const std::string status = label("Label33").caption();
     if (linesOwned(true).empty()) return;  // as the last game left it
     EXPECT_EQ(timer.running(), status.starts_with("No score")) << status;
-    if (timer.running()) {
-      EXPECT_EQ(g().sdtime, rules::kTimeLimitItems[static_cast<std::size_t>(s_.limit - 1)].ms);
-      EXPECT_GE(g().sdleft, g().sdtime - rules::kClockTickMs);
-      EXPECT_LE(g().sdleft, g().sdtime);
-    }
+    if (timer.running()) game::testing::expectFullTimeLeft(g(), s_.limit);
   }
 
   game::testing::GameHarness h_;
