@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "boards/rules/score_numbers.h"
+#include "boards/high_scores/score_numbers.h"
 #include "boards/wall/high_score_list.h"
 #include "fixture.h"
 #include "support/file_fixtures.h"
@@ -28,7 +28,7 @@ using rules::kBlueOwner;
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-Entries entriesOf(const rules::HighScores& list) {
+Entries entriesOf(const high_scores::HighScores& list) {
   Entries e;
   for (std::size_t i = 1; i <= 5; ++i) e.emplace_back(list.hinames[i], list.hiscores[i]);
   return e;
@@ -36,7 +36,7 @@ Entries entriesOf(const rules::HighScores& list) {
 
 Entries defaults() {
   Entries e;
-  for (const rules::ScoreEntry& d : kDefaultScores) e.emplace_back(d.name, d.score);
+  for (const high_scores::ScoreEntry& d : kDefaultScores) e.emplace_back(d.name, d.score);
   return e;
 }
 
@@ -102,8 +102,8 @@ struct ScoresRig : WallRig {
   }
   // The entries the file holds, read as a load reads them.
   Entries onDisk() const {
-    rules::HighScores list;
-    rules::parseScoreFile(slurp(file()), list);
+    high_scores::HighScores list;
+    high_scores::parseScoreFile(slurp(file()), list);
     return entriesOf(list);
   }
   void ok() { h.click(w->get<plat::CommandButton>("Command4")); }
@@ -183,7 +183,7 @@ TEST_F(HighScores, AWinEntersTheListAtItsPlaceAndTheFileHoldsItAtOnce) {
     EXPECT_EQ(t.h.boxes().size(), 1u);
 
     Entries expected = defaults();
-    expected.insert(expected.begin() + (c.place - 1), {"Zoë", rules::formatPoints(c.points)});
+    expected.insert(expected.begin() + (c.place - 1), {"Zoë", high_scores::formatPoints(c.points)});
     expected.pop_back();
     EXPECT_EQ(entriesOf(t.w->highScores()), expected);
     EXPECT_TRUE(t.showsHighScores());
@@ -250,7 +250,7 @@ TEST_F(HighScores, ANameTypedLosesItsLineBreaksAndControlsAndStaysOneLine) {
   const Case cases[] = {
       {"Cancel", std::nullopt, ""},
       {"empty", "", ""},
-      {"very long", longName, std::string(rules::kScoreLineLimit, 'n')},
+      {"very long", longName, std::string(high_scores::kScoreLineLimit, 'n')},
       {"line breaks", "Ann\r\nBob\nCid\rDee", "AnnBobCidDee"},
       {"controls", bytes("\tA\x1b[2Jn\x7fn\x00!"), "A[2Jnn!"},
       {"nothing but breaks", "\r\n\r\n", ""},
@@ -455,7 +455,7 @@ TEST_F(HighScores, WithoutPermissionsAFileIsNeitherReadNorOverwrittenAndAFailedW
 }
 
 TEST(HighScoreList, AWinGoesAboveTheFirstScoreItReachesAndMovesTheRestDown) {
-  rules::HighScores list;
+  high_scores::HighScores list;
   for (std::size_t i = 1; i <= 5; ++i) {
     list.hinames[i] = kDefaultScores[i - 1].name;
     list.hiscores[i] = kDefaultScores[i - 1].score;

@@ -1,4 +1,4 @@
-#include "boards/rules/score_file.h"
+#include "boards/high_scores/score_file.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "platform/paths.h"
 #include "platform/runtime.h"
 
-namespace game::rules {
+namespace game::high_scores {
 
 namespace {
 
@@ -122,4 +122,4 @@ std::string scoreFilePath(plat::Runtime& rt) {
   return plat::nativePath(rt.currentDirectory() + "\\" + kScoreFileName);
 }
 
-}  // namespace game::rules
+}  // namespace game::high_scores
