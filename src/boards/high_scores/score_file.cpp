@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/files.h"
-#include "platform/paths.h"
 #include "platform/runtime.h"
 
 namespace game::high_scores {
@@ -119,7 +118,7 @@ ScoreFileWrite writeHighScores(plat::Runtime& rt, const HighScores& list) {
 }
 
 std::string scoreFilePath(plat::Runtime& rt) {
-  return plat::nativePath(rt.currentDirectory() + "\\" + kScoreFileName);
+  return rt.nativePath(rt.currentDirectory() + "\\" + kScoreFileName);
 }
 
 }  // namespace game::high_scores

@@ -454,6 +454,37 @@ TEST_F(HighScores, WithoutPermissionsAFileIsNeitherReadNorOverwrittenAndAFailedW
   for (const BadFile& c : cases) playThrough(c);
 }
 
+// A program folder whose real name holds backslashes: the game's separator
+// after it is the only one turned into the machine's, so the file is written
+// in that folder and F1 hands the viewer the help file there, never in the
+// folders the backslashes would name ("a/b", or "elsewhere" beside "x").
+TEST(HighScoresInAnOddlyNamedFolder, TheFileAndTheHelpStayInTheFolderTheGameWasStartedIn) {
+  for (const char* name : {"a\\b", "x\\..\\elsewhere"}) {
+    SCOPED_TRACE(name);
+    ScoresRig t;
+    const fs::path root = t.h.currentDir;
+    const fs::path folder = root / name;
+    for (const fs::path& p : {folder, root / "a" / "b", root / "x", root / "elsewhere"}) fs::create_directories(p);
+    t.h.currentDir = folder.string();
+    t.shellModule().progdir = t.h.rt().currentDirectory();  // as the start-up window sets it
+    t.open();
+    t.blueWins(62000, "Ann");
+    t.ok();
+    Entries expected = defaults();
+    expected.insert(expected.begin(), {"Ann", "62,000"});
+    expected.pop_back();
+    EXPECT_EQ(slurp(folder / "scores.hi"), fileText(expected));
+    EXPECT_EQ(game::testing::entriesIn(folder), 1);
+    for (const fs::path& p : {root / "a" / "b", root / "x", root / "elsewhere"})
+      EXPECT_EQ(game::testing::entriesIn(p), 0) << p;
+
+    t.h.key(*t.w, plat::kKeyF1);
+    ASSERT_EQ(t.h.programs.size(), 1u);
+    EXPECT_EQ(t.h.programs[0].program, "winhlp32");
+    EXPECT_EQ(t.h.programs[0].args, std::vector<std::string>{folder.string() + "/dovrel.hlp"});
+  }
+}
+
 TEST(HighScoreList, AWinGoesAboveTheFirstScoreItReachesAndMovesTheRestDown) {
   high_scores::HighScores list;
   for (std::size_t i = 1; i <= 5; ++i) {
