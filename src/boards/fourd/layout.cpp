@@ -129,10 +129,11 @@ Segment cubeLineSegment(View v, CubeLine line) {
 namespace {
 
 constexpr plat::Twips kCellMargin = 60;
-// Line1 and Line2 stand above the left diagram, their corner at these points.
-constexpr plat::Point kLine1Centre{10440, 5600};
-constexpr plat::Point kLine2Centre{11760, 5600};
-constexpr plat::Twips kFigureLength = 420;
+// Line1 and Line2 stand in the left diagram, between its two rows of
+// triangles, their corner at these points.
+constexpr plat::Point kLine1Centre{10500, 7300};
+constexpr plat::Point kLine2Centre{11700, 7440};
+constexpr plat::Twips kFigureLength = 360;
 // The depth of the wire boxes round the diagrams.
 constexpr plat::Point kBoxDepth{180, -180};
 

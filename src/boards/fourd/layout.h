@@ -61,7 +61,8 @@ plat::Rect triangleCell(Diagram d, int triangle);
 // drawing of the position it stands for.
 Segment triangleSide(Diagram d, int triangle, int index);
 // Line i (1..4) of `Line1` or `Line2`: the four positions of the corner that
-// they share, drawn outward from one point beside the left diagram.
+// they share, drawn outward from one point in the left diagram, between its
+// rows of triangles.
 Segment figureLine(HintFigure figure, int index);
 
 // `Line10`: light-grey wire boxes round the two diagrams and the four lines

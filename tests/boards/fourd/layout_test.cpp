@@ -180,6 +180,49 @@ TEST(HintDiagrams, TheTwoFiguresAreTheFourPositionsOfACornerDrawnFromOnePoint) {
   }
 }
 
+// The box round a triangle's three corners.
+plat::Rect triangleBounds(Diagram d, int k) {
+  int left = 1 << 30, top = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);
+  for (int i = 1; i <= 3; ++i) {
+    const plat::Point p = triangleSide(d, k, i).a;
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// No line of a set passes through any triangle of either diagram.
+void expectClearOfTriangles(const std::vector<Segment>& lines, const char* what) {
+  for (std::size_t n = 0; n < lines.size(); ++n)
+    for (Diagram d : {Diagram::Left, Diagram::Right})
+      for (int k = 1; k <= kScreenCubes; ++k)
+        EXPECT_FALSE(crosses(lines[n], triangleBounds(d, k))) << what << " line " << n << " crosses triangle " << k;
+}
+
+TEST(HintDiagrams, TheTwoFiguresStandInTheLeftDiagramsBandUnderThePanelClearOfTheTriangles) {
+  // The running-totals panel's place on the window, which covers them.
+  const plat::Rect panel{9840, 5520, 5325, 5175};
+  const plat::Rect left = diagramBox(Diagram::Left);
+  std::vector<Segment> lines;
+  for (HintFigure f : {HintFigure::Line1, HintFigure::Line2})
+    for (int i = 1; i <= 4; ++i) lines.push_back(figureLine(f, i));
+  for (const Segment& s : lines)
+    for (plat::Point p : {s.a, s.b}) {
+      EXPECT_TRUE(panel.contains(p)) << p.x << "," << p.y;
+      EXPECT_TRUE(left.contains(p)) << p.x << "," << p.y;  // across the diagram, 6240..8640 down
+    }
+  expectClearOfTriangles(lines, "figure");
+  // The two figures apart.
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j) {
+      const Segment a = figureLine(HintFigure::Line1, i), b = figureLine(HintFigure::Line2, j);
+      const plat::Rect around{std::min(b.a.x, b.b.x), std::min(b.a.y, b.b.y), std::abs(b.b.x - b.a.x) + 1, std::abs(b.b.y - b.a.y) + 1};
+      EXPECT_FALSE(crosses(a, around)) << i << "," << j;
+    }
+}
+
 TEST(HintDiagrams, TheSkeletonHasTwentyEightLinesRoundTheDiagrams) {
   std::vector<int> expected;
   for (int i = 0; i <= 4; ++i) expected.push_back(i);
