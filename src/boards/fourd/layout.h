@@ -66,8 +66,9 @@ Segment triangleSide(Diagram d, int triangle, int index);
 Segment figureLine(HintFigure figure, int index);
 
 // `Line10`: light-grey wire boxes round the two diagrams and the four lines
-// that join them; indexes 0..4 and 13..35.
+// that join them, filling the skeleton's box; indexes 0..4 and 13..35.
 inline constexpr int kSkeletonLines = 28;
+inline constexpr plat::Rect kSkeletonBox{6120, 5280, 10920, 4800};
 extern const std::array<int, kSkeletonLines> skeletonIndexes;
 Segment skeletonLine(int index);
 
