@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "platform/units.h"
+#include "turns/ring_turn.h"
 
 namespace game::fourd {
 
@@ -178,9 +179,11 @@ extern const std::array<TurnButton, kExternalButtons + kInternalButtons> turnBut
 // The button by frame and index; null for an index the frame lacks.
 const TurnButton* turnButtonOf(TurnFrame frame, int index);
 
+// The rings turn as the demos' rings do (turns/ring_turn.h), a step of +1
+// forward and -1 backward, the ring's slots 0..3 its positions 1 to 4.
+turns::Turn turnOf(int step);
 // A counter after a step, as the value 1..4 that picks the colours (4 is
-// home again and is kept as 0): +1 adds one, -1 takes one off, 1 going to 4
-// and 0 to 3.
+// home again and is kept as 0).
 int steppedCounter(int counter, int step);
 // The screen cube whose home colour ring slot k (0..3) shows with the counter
 // at c: slot k shows the home colour of slot (k + c) mod 4.
