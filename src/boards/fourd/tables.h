@@ -11,6 +11,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "platform/colours.h"
 #include "platform/units.h"
 #include "turns/ring_turn.h"
 
@@ -31,18 +32,18 @@ inline constexpr int kPlayerTwoZone = 41;
 // The eight cube colours as the lines store them.  Black is the window-text
 // system colour itself, compared as that value and resolved only when painted.
 namespace hues {
-inline constexpr plat::Colour kYellow = 0x0000FFFF;
-inline constexpr plat::Colour kRed = 0x000000FF;
-inline constexpr plat::Colour kMagenta = 0x00FF00FF;
-inline constexpr plat::Colour kBlue = 0x00FF0000;
-inline constexpr plat::Colour kGreen = 0x0000FF00;
-inline constexpr plat::Colour kWhite = 0x00FFFFFF;
-inline constexpr plat::Colour kLightBlue = 0x00FFFF00;
+inline constexpr plat::Colour kYellow = plat::colours::kYellow;
+inline constexpr plat::Colour kRed = plat::colours::kRed;
+inline constexpr plat::Colour kMagenta = plat::colours::kMagenta;
+inline constexpr plat::Colour kBlue = plat::colours::kBlue;
+inline constexpr plat::Colour kGreen = plat::colours::kGreen;
+inline constexpr plat::Colour kWhite = plat::colours::kWhite;
+inline constexpr plat::Colour kLightBlue = plat::colours::kCyan;
 inline constexpr plat::Colour kBlack = plat::kSysWindowText;
 // The design's own darker shades of two cubes in the inverse view and the
 // hint diagrams.
-inline constexpr plat::Colour kDarkRed = 0x000000C0;
-inline constexpr plat::Colour kPureBlack = 0x00000000;
+inline constexpr plat::Colour kDarkRed = plat::colours::kDarkRed;
+inline constexpr plat::Colour kPureBlack = plat::colours::kBlack;
 }  // namespace hues
 
 // ---------------------------------------------------------------- logical board
