@@ -30,17 +30,6 @@ constexpr plat::Twips kDesignClientWidth = 11145;
 
 Font sans(double size, bool bold = false) { return Font{"MS Sans Serif", size, bold, false, false}; }
 
-// The Programs menu: the boards this one switches to.
-constexpr game::ProgramItem kPrograms[] = {
-    {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
-    {"2D Dovrel- Our House", windows::kOurHouse},
-    {"2D Dovrel- Beyond Veziduzodo - Torus Ferris Donut Wheel", windows::kBeyondVeziduzodo},
-    {"3D Dovrel- Squared", windows::kSquared},
-    {"3D Dovrel- The Wall", windows::kWall},
-    {"3D Dovrel- Duderi", windows::kDuderi},
-    {"4D Dovrel- Basic", windows::kFourD},
-};
-
 }  // namespace
 
 void Form1::build() {
@@ -154,7 +143,7 @@ void Form1::buildMenus() {
   addMenu(&game, Name("amcsep", 2), "-");
   addMenu(&game, "abtt", "&About...").onClick = [this] { showabout(runtime(), about::kDazuridu); };
 
-  addProgramItems(*this, addMenu(nullptr, "opts", "Programs"), kPrograms);
+  addProgramItems(*this, addMenu(nullptr, "opts", "Programs"), programs::kAllBoards);
 
   auto& levels = addMenu(nullptr, "kda", "Levels");
   // Either item toggles the level.
