@@ -3,13 +3,13 @@
 // harness's.  Target: the round trip under 1 ms.
 #include <benchmark/benchmark.h>
 
-#include "boards/rules/score_file.h"
+#include "boards/high_scores/score_file.h"
 #include "platform/qt/qt_files.h"
 #include "platform/testing/harness_files.h"
 #include "support/benchmark_main.h"
 #include "support/file_fixtures.h"
 
-using namespace game::rules;
+using namespace game::high_scores;
 
 namespace {
 

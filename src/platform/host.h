@@ -34,7 +34,8 @@ class Host {
   // Starts a program with its arguments, never through a shell, without
   // waiting for it; reports only whether it started.
   virtual bool startProgram(const std::string& program, const std::vector<std::string>& args) = 0;
-  // Opens a document or a web address with the desktop's default program.
+  // Opens a document (its native path, Runtime::nativePath) or a web address
+  // with the desktop's default program.
   virtual bool openDocument(const std::string& pathOrUrl) = 0;
   virtual void beep() = 0;
   virtual Size screenSize() = 0;

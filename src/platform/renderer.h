@@ -18,7 +18,8 @@ class Renderer {
   virtual Size textSize(const Font& font, const std::string& text, Twips wrapWidth) = 0;
   // Width of a plain text in a font, in twips.
   virtual Twips textWidth(const Font& font, const std::string& text) = 0;
-  // Decodes a picture file; null when it cannot be read.
+  // Decodes a picture file at a native path (Runtime::nativePath); null when
+  // it cannot be read.
   virtual Picture loadPicture(const std::string& path) = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/hittest.h"
+#include "platform/paths.h"
 #include "platform/renderer.h"
 
 namespace plat {
@@ -434,6 +435,17 @@ void Runtime::fireDueTimers() {
 }
 
 // ---------------------------------------------------------------- services
+
+std::string Runtime::currentDirectory() {
+  std::string folder = host_.currentDirectory();
+  if (!folder.empty() && std::find(reportedFolders_.begin(), reportedFolders_.end(), folder) == reportedFolders_.end())
+    reportedFolders_.push_back(folder);
+  return folder;
+}
+
+std::string Runtime::nativePath(const std::string& gameText) const {
+  return plat::nativePath(gameText, reportedFolders_);
+}
 
 Answer Runtime::msgBox(const MessageBoxRequest& box) {
   ++hold_;

@@ -110,10 +110,16 @@ class Runtime {
   bool startProgram(const std::string& program, const std::vector<std::string>& args) {
     return host_.startProgram(program, args);
   }
+  // A web address, or a document's path as nativePath() gives it.
   bool openDocument(const std::string& what) { return host_.openDocument(what); }
   void beep() { host_.beep(); }
   Size screenSize() { return host_.screenSize(); }
-  std::string currentDirectory() { return host_.currentDirectory(); }
+  // The folder as the system names it; the runtime keeps each one it reported.
+  std::string currentDirectory();
+  // A file text the windows built, as the file system names it: the game's
+  // backslashes become '/', but a folder this runtime reported keeps its
+  // real name (paths.h).
+  std::string nativePath(const std::string& gameText) const;
   std::string commandLine() { return host_.commandLine(); }
   Files& files() { return host_.files(); }
   double secondsSinceMidnight() { return host_.secondsSinceMidnight(); }
@@ -147,6 +153,7 @@ class Runtime {
   std::map<std::string, Factory> factories_;
   std::map<std::string, std::unique_ptr<Form>> forms_;
   std::map<std::type_index, std::shared_ptr<void>> modules_;
+  std::vector<std::string> reportedFolders_;
   std::vector<Form*> formOrder_;
   Form* active_ = nullptr;
 

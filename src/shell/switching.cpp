@@ -1,6 +1,5 @@
 #include "shell/switching.h"
 
-#include "platform/paths.h"
 #include "platform/runtime.h"
 #include "shell/module.h"
 
@@ -29,7 +28,7 @@ void showabout(plat::Runtime& rt, const std::string& caption) {
 
 bool startHelpViewer(plat::Runtime& rt) {
   const std::string helpFile = module(rt).progdir + "\\dovrel.hlp";
-  return rt.startProgram("winhlp32", {plat::nativePath(helpFile)});
+  return rt.startProgram("winhlp32", {rt.nativePath(helpFile)});
 }
 
 void showhelp(plat::Runtime& rt) {

@@ -96,7 +96,7 @@ void title::offerBook() {
   plat::Runtime& rt = runtime();
   rt.msgBox(launcher_texts::kBookCredit, 0, launcher_texts::kBookCreditTitle);
   if (rt.msgBox(launcher_texts::kBookQuestion, 292, launcher_texts::kBookQuestionTitle) == plat::Answer::Yes)
-    rt.openDocument(module(rt).progdir + launcher_texts::kBookFile);
+    rt.openDocument(rt.nativePath(module(rt).progdir + launcher_texts::kBookFile));
 }
 
 }  // namespace game

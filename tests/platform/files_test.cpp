@@ -3,7 +3,12 @@
 // the game; a missing file is made empty and anything else is left alone; a
 // replacement is whole or does not happen.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -218,6 +223,64 @@ TYPED_TEST(FileService, AReplacementRefusedByPermissionsLeavesTheOldFileWhole) {
   EXPECT_FALSE(b.reason.empty());
   EXPECT_EQ(slurp(this->dir / "shut" / "f"), old);
   EXPECT_EQ(entriesIn(this->dir / "shut"), 1);
+}
+
+// Replaces the file in a child process whose files may not grow beyond
+// `limit` bytes, as on a file system that fills up while the text is written
+// out: the write is refused part-way (EFBIG, the signal ignored).
+template <class Service>
+FileWrite replaceWithRoomFor(Service& files, const std::string& path, const std::string& text, rlim_t limit) {
+  int out[2];
+  if (::pipe(out) != 0) return {false, "no pipe for the child"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit room{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &room);
+    const FileWrite w = files.replace(path, text);
+    const std::string answer = (w.ok ? "1" : "0") + w.reason;
+    const ssize_t sent = ::write(out[1], answer.data(), answer.size());
+    ::_exit(sent == static_cast<ssize_t>(answer.size()) ? 0 : 1);
+  }
+  ::close(out[1]);
+  std::string answer;
+  char buf[256];
+  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    answer.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(out[0]);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      answer.empty())
+    return {false, "the child did not answer"};
+  return {answer[0] == '1', answer.substr(1)};
+}
+
+TYPED_TEST(FileService, AWriteTheFileSystemRefusesPartWayLeavesTheOldFileWhole) {
+  struct Case {
+    std::size_t size;  // of the new text
+    rlim_t room;       // bytes the file system takes of it
+  };
+  // A score file's size, which the service may hold back until it is
+  // complete; nothing at all of it; and a text far larger than any buffer.
+  const Case cases[] = {{60, 16}, {60, 0}, {200000, 70000}};
+  const std::string old = "Ann\r\n62,000\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.room) + " of " + std::to_string(c.size) + " bytes");
+    writeBytes(this->dir / "scores.hi", old);
+    const FileWrite w = replaceWithRoomFor(this->files, this->at("scores.hi"), std::string(c.size, 'n'), c.room);
+    EXPECT_FALSE(w.ok);
+    EXPECT_NE(w.reason.find("File too large"), std::string::npos) << w.reason;
+    EXPECT_EQ(slurp(this->dir / "scores.hi"), old);
+    EXPECT_EQ(entriesIn(this->dir), 1);
+  }
+  // With room enough, the same child replaces it.
+  const FileWrite w = replaceWithRoomFor(this->files, this->at("scores.hi"), std::string(60, 'n'), 60);
+  EXPECT_TRUE(w.ok) << w.reason;
+  EXPECT_EQ(slurp(this->dir / "scores.hi"), std::string(60, 'n'));
 }
 
 TEST(HarnessFileService, ATestCanMakeReadsAndWritesFail) {

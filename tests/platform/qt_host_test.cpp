@@ -11,11 +11,15 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <cstdlib>
 
+#include "game_registry.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
+#include "shell/module.h"
+#include "shell/switching.h"
 #include "support/scripted_form.h"
 
 using namespace plat;
@@ -281,6 +285,61 @@ TEST(FindProgram, LooksBesideTheGameThenOnThePathButNeverInTheCurrentDirectory) 
   EXPECT_EQ(qt::QtHost::findProgram("dovrel-on-path"), (onPath.path() + "/dovrel-on-path").toStdString());
   setenv("PATH", oldPath.c_str(), 1);
   QDir::setCurrent(oldCwd);
+}
+
+// The game on screen started in a folder whose real name holds backslashes:
+// the start-up window takes the folder the system names, and the help viewer
+// is handed the help file in that very folder, not in "a/b" or in a sibling.
+TEST(QtHostProgramFolder, TheHelpViewerIsGivenTheHelpFileInTheFolderTheGameStartedIn) {
+  QTemporaryDir root, viewerDir;
+  ASSERT_TRUE(root.isValid() && viewerDir.isValid());
+  // A viewer that notes the file it was given and whether it is there.
+  const QString record = viewerDir.filePath("given");
+  QFile viewer(viewerDir.filePath("winhlp32"));
+  ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
+  viewer.write(("#!/bin/sh\n{ printf '%s\\n' \"$1\"; if [ -f \"$1\" ]; then echo found; fi; } > '" + record +
+                ".part' && mv '" + record + ".part' '" + record + "'\n")
+                   .toUtf8());
+  viewer.close();
+  viewer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  for (const QString sibling : {"a/b", "x", "elsewhere"}) ASSERT_TRUE(QDir(root.path()).mkpath(sibling));
+
+  // The current directory and the path are given back however the test ends.
+  struct Restore {
+    QString cwd = QDir::currentPath();
+    std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ~Restore() {
+      setenv("PATH", path.c_str(), 1);
+      QDir::setCurrent(cwd);
+    }
+  } restore;
+  setenv("PATH", (viewerDir.path().toStdString() + ":" + restore.path).c_str(), 1);
+  for (const QString name : {"a\\b", "x\\..\\elsewhere"}) {
+    SCOPED_TRACE(name.toStdString());
+    const QString folder = root.filePath(name);
+    ASSERT_TRUE(QDir(root.path()).mkdir(name));
+    QFile help(folder + "/dovrel.hlp");
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    QFile::remove(record);
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    {
+      int argc = 1;
+      char program[8] = "dovrel";
+      char* argv[2] = {program, nullptr};
+      qt::QtHost host(argc, argv);
+      Runtime& rt = host.runtime();
+      game::registerWindows(rt);
+      rt.invoke([&] { rt.form(game::windows::kTitle).show(); });
+      EXPECT_EQ(game::module(rt).progdir, folder.toStdString());
+      rt.invoke([&] { game::showhelp(rt); });
+      // The viewer runs on its own; it has a few seconds to answer.
+      for (int i = 0; i < 500 && !QFile::exists(record); ++i) QThread::msleep(20);
+    }
+    QFile given(record);
+    ASSERT_TRUE(given.open(QIODevice::ReadOnly)) << "the viewer was not started";
+    EXPECT_EQ(QString::fromUtf8(given.readAll()).toStdString(), (folder + "/dovrel.hlp\nfound\n").toStdString());
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Enter key, and the launcher's entries, highlight and buttons.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,7 +12,9 @@
 #include "platform/hittest.h"
 #include "shell/level_list.h"
 #include "shell/module.h"
+#include "shell/switching.h"
 #include "shell/title.h"
+#include "support/file_fixtures.h"
 #include "support/game_harness.h"
 #include "support/scripted_form.h"
 
@@ -87,6 +90,54 @@ TEST_F(StartUp, ADriveRootKeepsItsTrailingSeparator) {
   h.currentDir = "/";
   start();
   EXPECT_EQ(module(h.rt()).progdir, "/");
+}
+
+// A program folder whose real name holds backslashes is the folder the game
+// uses: the help, the book and the score file are looked for in it, never
+// where its backslashes would lead ("a/b", or "elsewhere" beside "x"), and
+// the messages keep the game's own text.  With "?" the fixed folder is the
+// game's own text and takes the machine's separators, while the score file
+// stays in the current directory.
+TEST(ProgramFolder, AFolderWhoseNameHoldsBackslashesIsTheOneTheGameUses) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* folder;
+    const char* commandLine;
+  };
+  for (const Case& c : {Case{"a\\b", ""}, Case{"x\\..\\elsewhere", ""}, Case{"a\\b", "?"}}) {
+    SCOPED_TRACE(std::string(c.folder) + ", command line \"" + c.commandLine + "\"");
+    Rig r;
+    GameHarness& g = r.h;
+    const fs::path root = g.currentDir;
+    const fs::path folder = root / c.folder;
+    const std::vector<fs::path> elsewhere = {root / "a" / "b", root / "x", root / "elsewhere"};
+    fs::create_directories(folder);
+    for (const fs::path& p : elsewhere) fs::create_directories(p);
+    g.currentDir = folder.string();
+    g.commandLineText = c.commandLine;
+    title& t = r.startLauncher();
+    const bool fixed = std::string(c.commandLine) == "?";
+    const std::string progdir = fixed ? "C:\\Program Files\\Dovrel 2006 - 2D 3D 4D" : g.currentDir;
+    const std::string onDisk = fixed ? "C:/Program Files/Dovrel 2006 - 2D 3D 4D" : g.currentDir;
+    EXPECT_EQ(module(g.rt()).progdir, progdir);
+
+    g.expectBox(Answer::Ok);
+    g.expectBox(Answer::Yes);
+    g.click(r.button(t, 2));
+    EXPECT_EQ(g.documents, std::vector<std::string>{onDisk + "/Tarvenoth.pdf"});
+
+    g.programsStart = false;
+    g.expectBox(g.currentDir);
+    g.expectBox("   " + progdir + "\\dovrel.hlp was not found in current directory.");
+    g.run([&] { game::showhelp(g.rt()); });
+    ASSERT_EQ(g.programs.size(), 1u);
+    EXPECT_EQ(g.programs[0].args, std::vector<std::string>{onDisk + "/dovrel.hlp"});
+
+    // The Squared board's load makes the score file in the current directory.
+    g.open(windows::kSquared);
+    EXPECT_TRUE(fs::is_regular_file(folder / "scores.hi"));
+    for (const fs::path& p : elsewhere) EXPECT_EQ(game::testing::entriesIn(p), 0) << p;
+  }
 }
 
 // ---------------------------------------------------------------- splash
@@ -402,7 +453,7 @@ TEST_F(StartUp, TheBookIsOfferedAndOpensOnlyOnYes) {
   h.expectBox(Answer::Ok);
   h.expectBox(question, Answer::Yes);
   h.click(button(t, 2));
-  EXPECT_EQ(h.documents, std::vector<std::string>{h.currentDir + "\\Tarvenoth.pdf"});
+  EXPECT_EQ(h.documents, std::vector<std::string>{h.currentDir + "/Tarvenoth.pdf"});
   EXPECT_TRUE(t.loaded());
   EXPECT_FALSE(button(t, 2).value());
 }

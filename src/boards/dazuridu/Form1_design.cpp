@@ -5,10 +5,10 @@
 #include "boards/dazuridu/layout.h"
 #include "boards/dazuridu/tables.h"
 #include "boards/rules/game_menu.h"
-#include "boards/rules/header_row.h"
-#include "boards/rules/rounds_column.h"
 #include "boards/rules/sudden_death.h"
-#include "boards/rules/time_strip.h"
+#include "boards/window_parts/header_row.h"
+#include "boards/window_parts/rounds_column.h"
+#include "boards/window_parts/time_strip.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
@@ -98,10 +98,10 @@ void Form1::buildBoard() {
 void Form1::buildLabels() {
   // Top row: Blue on the left, the status line and the time bar in the middle,
   // Red on the right.
-  rules::addHeaderRow(*this, shared_, dazuriduProfile().openingText.c_str());
+  window_parts::addHeaderRow(*this, shared_, dazuriduProfile().openingText.c_str());
 
   // Right-hand column: the rounds list with its headers, totals and mode.
-  shared_.modeLabel = &rules::addRoundsColumn(*this, shared_.rounds);
+  shared_.modeLabel = &window_parts::addRoundsColumn(*this, shared_.rounds);
 
   // Never shown: the names of the last move, a moves-left count and the
   // third player's controls.
@@ -122,7 +122,7 @@ void Form1::buildLabels() {
 }
 
 void Form1::buildPanels() {
-  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2965, 600, 3690, 30}, .picture = rules::timeStripPicture(), .border = false});
+  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2965, 600, 3690, 30}, .picture = window_parts::timeStripPicture(), .border = false});
   // The black bar waits beyond the strip's right end and slides in as time runs out.
   auto& bar = add<plat::PictureBox>(strip, "Picture6", {.rect = {3690, 0, 5295, 255}, .backColor = kBlack, .border = false});
   shared_.clock.strip = &strip;

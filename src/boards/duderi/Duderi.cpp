@@ -4,7 +4,7 @@
 
 #include "boards/duderi/profile.h"
 #include "boards/rules/engine.h"
-#include "boards/rules/label_frame.h"
+#include "boards/window_parts/label_frame.h"
 #include "platform/runtime.h"
 
 namespace game::duderi {
@@ -47,7 +47,7 @@ void Duderi::bevels() {
 void Duderi::bevel(const plat::Label& label) {
   // The last move's caption and text, and the status line, get a thin light side.
   const bool thin = &label == lastMoveCaption_ || &label == lastMove_ || &label == status_;
-  rules::drawLabelFrame(*this, label, thin);
+  window_parts::drawLabelFrame(*this, label, thin);
 }
 
 void Duderi::newGame() {

@@ -6,7 +6,7 @@
 #include "boards/duderi/layout.h"
 #include "boards/duderi/profile.h"
 #include "boards/rules/game_menu.h"
-#include "boards/rules/side_labels.h"
+#include "boards/window_parts/side_labels.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
@@ -106,9 +106,9 @@ void Duderi::buildBoard() {
 }
 
 void Duderi::buildLabels() {
-  using enum rules::SideLabel;
-  const rules::SideLabelLook look = {.statusText = duderiProfile().openingText.c_str()};
-  const rules::SideLabelPlace sides[] = {
+  using enum window_parts::SideLabel;
+  const window_parts::SideLabelLook look = {.statusText = duderiProfile().openingText.c_str()};
+  const window_parts::SideLabelPlace sides[] = {
       {BluePlate, "Label1", {360, 240, 855, 255}, &blueCaption_},
       {BlueScore, "Label5", {1440, 240, 735, 495}, &blueScore_},
       {BlueMarker, "Label4", {360, 600, 855, 255}, &blueTurn_},
@@ -116,7 +116,7 @@ void Duderi::buildLabels() {
       {RedScore, "Label6", {6360, 240, 735, 495}, &redScore_},
       {RedMarker, "Label3", {5280, 600, 855, 255}, &redTurn_},
   };
-  rules::addSideLabels(*this, sides, look);
+  window_parts::addSideLabels(*this, sides, look);
   // "Clear" drops a half-made move.
   clear_ = &add<plat::CommandButton>("Command1", {.rect = {7320, 480, 735, 375}, .caption = "Clear"});
   clear_->onClick = [this] { clearMove(); };
@@ -133,7 +133,7 @@ void Duderi::buildLabels() {
   lastMove_ = &caption("Label21", {6600, 2520, 1455, 225}, "", Align::Centre);
 
   // The bottom row: the game, Blue's points, the status line, Red's points.
-  const rules::SideLabelPlace bottom[] = {
+  const window_parts::SideLabelPlace bottom[] = {
       {Mode, "Label36", {240, 6120, 1695, 260}, &modeLabel_},
       {BluePointsBox, "Label32", {120, 6720, 2055, 255}, &bluePointsBox_},
       {BluePoints, "Label29", {720, 6740, 1425, 210}, &bluePoints_},
@@ -141,7 +141,7 @@ void Duderi::buildLabels() {
       {RedPointsBox, "Label31", {6120, 6720, 2100, 255}, &redPointsBox_},
       {RedPoints, "Label30", {6720, 6740, 1425, 210}, &redPoints_},
   };
-  rules::addSideLabels(*this, bottom, look);
+  window_parts::addSideLabels(*this, bottom, look);
 }
 
 void Duderi::buildMenus() {

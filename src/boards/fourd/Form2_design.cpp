@@ -6,9 +6,9 @@
 #include "boards/fourd/port.h"
 #include "boards/fourd/profile.h"
 #include "boards/rules/game_menu.h"
-#include "boards/rules/side_labels.h"
 #include "boards/rules/sudden_death.h"
-#include "boards/rules/time_strip.h"
+#include "boards/window_parts/side_labels.h"
+#include "boards/window_parts/time_strip.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
@@ -175,8 +175,8 @@ void Form2::buildZones() {
 
 void Form2::buildLabels() {
   // Red's name plate is one of the click zones.
-  using enum rules::SideLabel;
-  const rules::SideLabelPlace sides[] = {
+  using enum window_parts::SideLabel;
+  const window_parts::SideLabelPlace sides[] = {
       {Status, "Label33", {6240, 8400, 3495, 255}, &ui_.status},
       {BluePlate, "Label333", {3840, 8640, 855, 255}},
       {BlueScore, "Label5", {4920, 8640, 615, 495}, &ui_.blueScore},
@@ -185,12 +185,12 @@ void Form2::buildLabels() {
       {RedMarker, "Label3", {3840, 9600, 855, 255}, &ui_.redMarker},
       {Mode, "Label36", {3840, 9900, 1695, 255}, &shared_.modeLabel},
   };
-  rules::addSideLabels(*this, sides, {.statusText = fourdProfile().openingText.c_str()});
+  window_parts::addSideLabels(*this, sides, {.statusText = fourdProfile().openingText.c_str()});
 
   // The sudden-death clock and its time bar, a spectrum from red to violet:
   // the black slider waits beyond the strip's right end until the clock
   // moves it.
-  ui_.timeStrip = &add<plat::PictureBox>("Picture5", {.rect = {2280, 8400, 3690, 30}, .picture = rules::spectrumStripPicture(), .border = false});
+  ui_.timeStrip = &add<plat::PictureBox>("Picture5", {.rect = {2280, 8400, 3690, 30}, .picture = window_parts::spectrumStripPicture(), .border = false});
   ui_.timeBar = &add<plat::PictureBox>(*ui_.timeStrip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = kBlack, .border = false});
   ui_.clock = &addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
   ui_.clock->onTimer = [this] { rules::clockTick(shared_.clock, game_); };

@@ -4,11 +4,11 @@
 #include "boards/ourhouse/layout.h"
 #include "boards/ourhouse/tables.h"
 #include "boards/rules/game_menu.h"
-#include "boards/rules/header_row.h"
-#include "boards/rules/rounds_column.h"
 #include "boards/rules/smash_referee.h"
 #include "boards/rules/sudden_death.h"
-#include "boards/rules/time_strip.h"
+#include "boards/window_parts/header_row.h"
+#include "boards/window_parts/rounds_column.h"
+#include "boards/window_parts/time_strip.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
@@ -66,16 +66,16 @@ void Form1c::buildBoard() {
 void Form1c::buildLabels() {
   // Top row: Blue on the left, the status line and the time bar in the
   // middle, Red on the right.
-  rules::addHeaderRow(*this, shared_, ourHouseProfile().openingText.c_str());
+  window_parts::addHeaderRow(*this, shared_, ourHouseProfile().openingText.c_str());
 
   // The right-hand column: the rounds list with its headings, the running
   // totals under it and the mode label.
-  shared_.modeLabel = &rules::addRoundsColumn(*this, shared_.rounds, {855, 975});
+  shared_.modeLabel = &window_parts::addRoundsColumn(*this, shared_.rounds, {855, 975});
 }
 
 void Form1c::buildPanels() {
   auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2965, 600, 3690, 30},
-                                                  .picture = rules::spectrumStripPicture(),
+                                                  .picture = window_parts::spectrumStripPicture(),
                                                   .border = false});
   // The black bar waits far beyond the strip's right end, out of sight, and
   // slides in as the time runs out.

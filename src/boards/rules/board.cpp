@@ -1,9 +1,12 @@
 // The shared steps that a board may take over.
 #include "boards/rules/board.h"
 
+#include "boards/rules/end_of_game.h"
 #include "boards/rules/engine.h"
 
 namespace game::rules {
+
+void Board::endGame() { endOfGame(*this); }
 
 void Board::flashCompleted(int box) { flashBox(*this, box); }
 

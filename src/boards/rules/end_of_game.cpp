@@ -37,8 +37,6 @@ void recordRound(const RoundsControls& rounds, long blue, long red, int tabs) {
   list.addItem(" ");
 }
 
-void Board::endGame() { endOfGame(*this); }
-
 void endOfGame(Board& b) {
   askToPlayAgain(b.runtime());
   b.showTotals();

@@ -32,12 +32,12 @@ void dovrel::onLoad() {
 
 void dovrel::start() {
   // The slot tables are constant data of the board (tables.cpp).
-  static constexpr rules::DefaultScores kDefaults{{{"MasterCube", "62,000"},
+  static constexpr high_scores::DefaultScores kDefaults{{{"MasterCube", "62,000"},
                                                    {"Supersonic", "51,000"},
                                                    {"Lister's curry", "46,000"},
                                                    {"Tempest", "22,000"},
                                                    {"Shinandoah", "19,000"}}};
-  rules::readHighScores(runtime(), kDefaults, hiscores_);
+  high_scores::readHighScores(runtime(), kDefaults, hiscores_);
 }
 
 void dovrel::checkwins() { rules::checkwins(port_); }

@@ -14,9 +14,9 @@
 // The shared rules of play reach the window through its Port (port.h).
 #include <vector>
 
+#include "boards/high_scores/score_file.h"
 #include "boards/rules/controls.h"
 #include "boards/rules/game_state.h"
-#include "boards/rules/score_file.h"
 #include "boards/squared/port.h"
 #include "platform/form.h"
 
@@ -40,7 +40,7 @@ class dovrel : public plat::Form {
 
   // The window's own variables.
   rules::GameState& game() { return game_; }
-  const rules::HighScores& highScores() const { return hiscores_; }
+  const high_scores::HighScores& highScores() const { return hiscores_; }
   int whostarts() const { return game_.whostarts; }
   int gamemode() const { return game_.gamemode; }
 
@@ -96,7 +96,7 @@ class dovrel : public plat::Form {
   void widenForPanel();
 
   rules::GameState game_;
-  rules::HighScores hiscores_;
+  high_scores::HighScores hiscores_;
 
   // ---- controls and menus, filled by build() at every load
   // The controls the shared rules touch; the main view's lines LN are

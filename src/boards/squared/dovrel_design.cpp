@@ -1,14 +1,14 @@
 // The design of the Squared window: every control and menu as the window is
 // built at each load, with its handlers attached.
 #include "boards/rules/game_menu.h"
-#include "boards/rules/side_labels.h"
 #include "boards/rules/sudden_death.h"
-#include "boards/rules/time_strip.h"
 #include "boards/squared/dovrel.h"
 #include "boards/squared/layout.h"
 #include "boards/squared/profile.h"
 #include "boards/squared/tables.h"
 #include "boards/squared/views_layout.h"
+#include "boards/window_parts/side_labels.h"
+#include "boards/window_parts/time_strip.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
@@ -108,8 +108,8 @@ void dovrel::buildViews() {
 }
 
 void dovrel::buildLabels() {
-  using enum rules::SideLabel;
-  const rules::SideLabelPlace sides[] = {
+  using enum window_parts::SideLabel;
+  const window_parts::SideLabelPlace sides[] = {
       {BluePlate, "Label1", {120, 240, 855, 230}},
       {RedPlate, "Label2", {6480, 120, 855, 225}},
       {BlueMarker, "Label4", {120, 480, 855, 255}, &shared_.turnMarkers.blue},
@@ -124,7 +124,7 @@ void dovrel::buildLabels() {
       {Mode, "Label36", {240, 5880, 1815, 255}, &shared_.modeLabel},
   };
   // Blue's marker keeps its text at the left; "RED:" is in the text colour.
-  rules::addSideLabels(*this, sides,
+  window_parts::addSideLabels(*this, sides,
                        {.markerAlign = {Align::Left, Align::Centre},
                         .redBoxColour = plat::kSysWindowText,
                         .statusText = squaredProfile().openingText.c_str()});
@@ -139,7 +139,7 @@ void dovrel::buildLabels() {
 
   // The time bar of the sudden-death clock: a colour strip and the black
   // bar that slides over it, outside the strip until the clock first ticks.
-  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2440, 6200, 3690, 30}, .picture = rules::timeStripPicture(), .border = false});
+  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2440, 6200, 3690, 30}, .picture = window_parts::timeStripPicture(), .border = false});
   auto& bar = add<plat::PictureBox>(strip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = 0x00000000, .border = false});
   auto& timer = addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
   timer.onTimer = [this] { rules::clockTick(shared_.clock, game_); };

@@ -2,22 +2,22 @@
 
 #include <utility>
 
-#include "boards/rules/score_numbers.h"
+#include "boards/high_scores/score_numbers.h"
 
 namespace game::wall {
 
-bool reaches(long long points, const std::string& score) { return points >= rules::scoreNumber(score); }
+bool reaches(long long points, const std::string& score) { return points >= high_scores::scoreNumber(score); }
 
-bool makesTheList(const rules::HighScores& list, long long points) {
-  for (int i = 1; i <= rules::kScoreEntries; ++i)
+bool makesTheList(const high_scores::HighScores& list, long long points) {
+  for (int i = 1; i <= high_scores::kScoreEntries; ++i)
     if (reaches(points, list.hiscores[static_cast<std::size_t>(i)])) return true;
   return false;
 }
 
-void enterScore(rules::HighScores& list, const std::string& name, long long points) {
+void enterScore(high_scores::HighScores& list, const std::string& name, long long points) {
   std::string carriedName = name;
-  std::string carriedScore = rules::formatPoints(points);
-  for (int i = 1; i <= rules::kScoreEntries; ++i) {
+  std::string carriedScore = high_scores::formatPoints(points);
+  for (int i = 1; i <= high_scores::kScoreEntries; ++i) {
     const auto k = static_cast<std::size_t>(i);
     if (!reaches(points, list.hiscores[k])) continue;
     std::swap(carriedName, list.hinames[k]);
@@ -25,9 +25,9 @@ void enterScore(rules::HighScores& list, const std::string& name, long long poin
   }
 }
 
-std::vector<std::string> listRows(const rules::HighScores& list) {
+std::vector<std::string> listRows(const high_scores::HighScores& list) {
   std::vector<std::string> rows;
-  for (int i = 1; i <= rules::kScoreEntries; ++i) {
+  for (int i = 1; i <= high_scores::kScoreEntries; ++i) {
     const auto k = static_cast<std::size_t>(i);
     rows.push_back(list.hinames[k]);
     rows.push_back("\t\t\t\t" + list.hiscores[k]);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "boards/rules/score_file.h"
+#include "boards/high_scores/score_file.h"
 
 namespace game::wall {
 
 // The list when the file gives none, entry 1 first.
-inline constexpr rules::DefaultScores kDefaultScores{{{"MasterCube", "62,000"},
+inline constexpr high_scores::DefaultScores kDefaultScores{{{"MasterCube", "62,000"},
                                                       {"Supersonic", "51,000"},
                                                       {"Lister's curry", "47,000"},
                                                       {"Tempest", "22,000"},
@@ -21,16 +21,16 @@ inline constexpr rules::DefaultScores kDefaultScores{{{"MasterCube", "62,000"},
 bool reaches(long long points, const std::string& score);
 
 // Points that reach at least one entry of the list make the list.
-bool makesTheList(const rules::HighScores& list, long long points);
+bool makesTheList(const high_scores::HighScores& list, long long points);
 
 // Puts the name with its points at the first entry they reach and moves
 // every later entry they reach down to the next such one; the last one
 // moved off entry 5 is dropped.  On a list ordered best first the new entry
 // goes above the first score that is not higher.  Nothing changes when the
 // points reach no entry.
-void enterScore(rules::HighScores& list, const std::string& name, long long points);
+void enterScore(high_scores::HighScores& list, const std::string& name, long long points);
 
 // The panel's ten rows: each name, then its score after four tabs.
-std::vector<std::string> listRows(const rules::HighScores& list);
+std::vector<std::string> listRows(const high_scores::HighScores& list);
 
 }  // namespace game::wall

@@ -17,7 +17,7 @@ constexpr const char* kNameBoxTitle = "Quellmark";
 
 }  // namespace
 
-void thewall::start() { rules::readHighScores(runtime(), kDefaultScores, hiscores_); }
+void thewall::start() { high_scores::readHighScores(runtime(), kDefaultScores, hiscores_); }
 
 void thewall::showHighScores() {
   panelTitle_->setCaption(kHighScoresTitle);
@@ -36,7 +36,7 @@ void thewall::enterHighScore(const rules::FinalTally& tally) {
   if (onePlayer() && *winner != rules::Side::Blue) return;
   if (!makesTheList(hiscores_, state_.winpoints)) return;
   // Cancel gives an empty name, which is entered as it is.
-  const std::string name = rules::cleanName(runtime().inputBox(kNamePrompt, kNameBoxTitle));
+  const std::string name = high_scores::cleanName(runtime().inputBox(kNamePrompt, kNameBoxTitle));
   enterScore(hiscores_, name, state_.winpoints);
   showHighScores();
   // Saved at once, so that New, another board or Exit cannot lose it.
@@ -52,10 +52,10 @@ void thewall::confirmPanel() {
 }
 
 void thewall::saveHighScores() {
-  const rules::ScoreFileWrite written = rules::writeHighScores(runtime(), hiscores_);
+  const high_scores::ScoreFileWrite written = high_scores::writeHighScores(runtime(), hiscores_);
   if (written) return;
   plat::MessageBoxRequest box;
-  box.text = std::string("The high scores could not be saved in \"") + rules::kScoreFileName + "\":\n" + written.reason;
+  box.text = std::string("The high scores could not be saved in \"") + high_scores::kScoreFileName + "\":\n" + written.reason;
   box.icon = plat::Icon::Exclamation;
   runtime().msgBox(box);
 }

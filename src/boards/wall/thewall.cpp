@@ -3,9 +3,9 @@
 #include "boards/wall/thewall.h"
 
 #include "boards/rules/engine.h"
-#include "boards/rules/label_frame.h"
 #include "boards/rules/two_click_move.h"
 #include "boards/wall/profile.h"
+#include "boards/window_parts/label_frame.h"
 #include "platform/colours.h"
 #include "shell/module.h"
 
@@ -62,7 +62,7 @@ void thewall::bevel(const plat::Label& label) {
   // line: every label whose text is one of theirs does.
   const std::string& text = label.caption();
   const bool thin = text == lastCaption_->caption() || text == lastMove_->caption() || text == status_->caption();
-  rules::drawLabelFrame(*this, label, thin);
+  window_parts::drawLabelFrame(*this, label, thin);
 }
 
 void thewall::bevels() {

@@ -23,12 +23,12 @@
 // down to 6600 twips, which the outer size would not leave room for.
 #include <array>
 
+#include "boards/high_scores/score_file.h"
 #include "boards/rules/controls.h"
 #include "boards/rules/game_over.h"
 #include "boards/rules/game_state.h"
-#include "boards/rules/score_file.h"
-#include "boards/wall/tables.h"
 #include "boards/wall/port.h"
+#include "boards/wall/tables.h"
 #include "boards/wall/window_state.h"
 #include "platform/form.h"
 
@@ -70,7 +70,7 @@ class thewall : public plat::Form {
   const WallState& state() const { return state_; }
   // The board as the shared rules see it.
   Port& port() { return port_; }
-  const rules::HighScores& highScores() const { return hiscores_; }
+  const high_scores::HighScores& highScores() const { return hiscores_; }
 
   // ---- the player's choices, as the menus show them
   int mode() const;  // the checked Games Menu item
@@ -129,7 +129,7 @@ class thewall : public plat::Form {
 
   rules::GameState game_;
   WallState state_;
-  rules::HighScores hiscores_;
+  high_scores::HighScores hiscores_;
   // The controls the shared rules touch, filled by build(), and the board as
   // the rules see it.
   rules::BoardControls shared_;

@@ -1,10 +1,10 @@
 // The design of the Wall's window: every control and menu as the window is
 // built at each load, with its handlers attached.
 #include "boards/rules/game_menu.h"
-#include "boards/rules/side_labels.h"
 #include "boards/wall/layout.h"
 #include "boards/wall/profile.h"
 #include "boards/wall/thewall.h"
+#include "boards/window_parts/side_labels.h"
 #include "platform/colours.h"
 #include "platform/runtime.h"
 #include "shell/programs_menu.h"
@@ -113,9 +113,9 @@ void thewall::buildBoard() {
 }
 
 void thewall::buildLabels() {
-  using enum rules::SideLabel;
-  const rules::SideLabelLook look = {.statusText = wallProfile().openingText.c_str()};
-  const rules::SideLabelPlace sides[] = {
+  using enum window_parts::SideLabel;
+  const window_parts::SideLabelLook look = {.statusText = wallProfile().openingText.c_str()};
+  const window_parts::SideLabelPlace sides[] = {
       {BluePlate, "Label1", {120, 120, 855, 255}, &blueName_},
       {BlueScore, "Label5", {1080, 120, 615, 495}, &blueScore_},
       {BlueMarker, "Label4", {120, 400, 855, 255}, &blueTurn_},
@@ -123,7 +123,7 @@ void thewall::buildLabels() {
       {RedScore, "Label6", {7440, 120, 615, 495}, &redScore_},
       {RedMarker, "Label3", {6480, 400, 855, 255}, &redTurn_},
   };
-  rules::addSideLabels(*this, sides, look);
+  window_parts::addSideLabels(*this, sides, look);
 
   // The move being made: its first dot and the dot clicked last.
   add<Label>("Label7", {.rect = {2520, 120, 615, 255}, .caption = "From..", .foreColor = kBlack, .transparent = true});
@@ -150,7 +150,7 @@ void thewall::buildLabels() {
   lastMove_ = &add<Label>("Label21", {.rect = {6600, 5880, 1620, 255}, .foreColor = kWhite, .transparent = true, .align = Align::Centre});
 
   // The bottom row: the mode, Blue's points, the status line, Red's points.
-  const rules::SideLabelPlace bottom[] = {
+  const window_parts::SideLabelPlace bottom[] = {
       {Mode, "Label36", {120, 5960, 1695, 255}, &modeLabel_},
       {BluePointsBox, "Label32", {120, 6240, 2055, 255}, &bluePointsBox_},
       {BluePoints, "Label29", {720, 6255, 1425, 210}, &bluePoints_},
@@ -158,7 +158,7 @@ void thewall::buildLabels() {
       {RedPointsBox, "Label31", {6120, 6240, 2100, 255}, &redPointsBox_},
       {RedPoints, "Label30", {6640, 6255, 1425, 210}, &redPoints_},
   };
-  rules::addSideLabels(*this, bottom, look);
+  window_parts::addSideLabels(*this, bottom, look);
 }
 
 void thewall::buildPanel() {

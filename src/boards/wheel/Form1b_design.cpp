@@ -1,12 +1,12 @@
 // The design of the wheel's window: its controls, their places in twips of
 // the client area, their captions and colours, and the menu bar.
 #include "boards/rules/game_menu.h"
-#include "boards/rules/header_row.h"
-#include "boards/rules/rounds_column.h"
 #include "boards/rules/sudden_death.h"
-#include "boards/rules/time_strip.h"
 #include "boards/wheel/Form1b.h"
 #include "boards/wheel/layout.h"
+#include "boards/window_parts/header_row.h"
+#include "boards/window_parts/rounds_column.h"
+#include "boards/window_parts/time_strip.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
@@ -87,15 +87,15 @@ void Form1b::buildLabels() {
   // Top row: Blue on the left, the status line and the time bar in the
   // middle, Red on the right.
   // The design invites to the circle games: the window opens in Super Smash.
-  rules::addHeaderRow(*this, shared_, wheelProfile().squareOpeningText.c_str(), rules::HeaderStacking::ScoreAboveMarker);
+  window_parts::addHeaderRow(*this, shared_, wheelProfile().squareOpeningText.c_str(), window_parts::HeaderStacking::ScoreAboveMarker);
 
   // Right-hand column: the rounds list with its headings, the running
   // totals and the game's name.
-  shared_.modeLabel = &rules::addRoundsColumn(*this, shared_.rounds);
+  shared_.modeLabel = &window_parts::addRoundsColumn(*this, shared_.rounds);
 }
 
 void Form1b::buildPanels() {
-  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2965, 600, 3690, 30}, .picture = rules::timeStripPicture(), .border = false});
+  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2965, 600, 3690, 30}, .picture = window_parts::timeStripPicture(), .border = false});
   // The black bar waits far beyond the strip's right end and slides in as
   // time runs out.
   auto& bar = add<plat::PictureBox>(strip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = kBlack, .border = false});

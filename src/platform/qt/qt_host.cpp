@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <random>
 
-#include "platform/paths.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_app.h"
 
@@ -316,7 +315,7 @@ bool QtHost::startProgram(const std::string& program, const std::vector<std::str
 
 bool QtHost::openDocument(const std::string& pathOrUrl) {
   const QString text = QString::fromStdString(pathOrUrl);
-  const QUrl url = text.contains("://") ? QUrl(text) : QUrl::fromLocalFile(QString::fromStdString(nativePath(pathOrUrl)));
+  const QUrl url = text.contains("://") ? QUrl(text) : QUrl::fromLocalFile(text);
   return QDesktopServices::openUrl(url);
 }
 

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/paths.h"
 #include "platform/qt/painter.h"
 
 namespace plat::qt {
@@ -70,7 +69,7 @@ Twips QtRenderer::textWidth(const Font& font, const std::string& text) {
 }
 
 Picture QtRenderer::loadPicture(const std::string& path) {
-  QImage q(QString::fromStdString(nativePath(path)));
+  QImage q(QString::fromStdString(path));
   if (q.isNull()) return nullptr;
   q = q.convertToFormat(QImage::Format_ARGB32);
   auto img = std::make_shared<PixelImage>();

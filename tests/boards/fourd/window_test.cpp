@@ -6,7 +6,7 @@
 #include "boards/fourd/fixture.h"
 #include "boards/fourd/layout.h"
 #include "boards/rules/sides.h"
-#include "boards/rules/time_strip.h"
+#include "boards/window_parts/time_strip.h"
 #include "platform/hittest.h"
 
 using namespace game;
@@ -191,7 +191,7 @@ TEST_F(FourDTest, OpensWithTheLabelsBoxesAndPanelsOfTheDesign) {
   {
     // The time strip: the spectrum from red to violet.
     const plat::Picture shown = w->get<plat::PictureBox>("Picture5").picture();
-    const plat::Picture expected = rules::spectrumStripPicture();
+    const plat::Picture expected = window_parts::spectrumStripPicture();
     const plat::PixelImage& strip = *shown;
     const plat::PixelImage& spectrum = *expected;
     ASSERT_EQ(strip.width(), spectrum.width());

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "boards/rules/score_numbers.h"
+#include "boards/high_scores/score_numbers.h"
 #include "boards/wall/high_score_list.h"
 #include "fixture.h"
 #include "support/file_fixtures.h"
@@ -28,7 +28,7 @@ using rules::kBlueOwner;
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-Entries entriesOf(const rules::HighScores& list) {
+Entries entriesOf(const high_scores::HighScores& list) {
   Entries e;
   for (std::size_t i = 1; i <= 5; ++i) e.emplace_back(list.hinames[i], list.hiscores[i]);
   return e;
@@ -36,7 +36,7 @@ Entries entriesOf(const rules::HighScores& list) {
 
 Entries defaults() {
   Entries e;
-  for (const rules::ScoreEntry& d : kDefaultScores) e.emplace_back(d.name, d.score);
+  for (const high_scores::ScoreEntry& d : kDefaultScores) e.emplace_back(d.name, d.score);
   return e;
 }
 
@@ -102,8 +102,8 @@ struct ScoresRig : WallRig {
   }
   // The entries the file holds, read as a load reads them.
   Entries onDisk() const {
-    rules::HighScores list;
-    rules::parseScoreFile(slurp(file()), list);
+    high_scores::HighScores list;
+    high_scores::parseScoreFile(slurp(file()), list);
     return entriesOf(list);
   }
   void ok() { h.click(w->get<plat::CommandButton>("Command4")); }
@@ -183,7 +183,7 @@ TEST_F(HighScores, AWinEntersTheListAtItsPlaceAndTheFileHoldsItAtOnce) {
     EXPECT_EQ(t.h.boxes().size(), 1u);
 
     Entries expected = defaults();
-    expected.insert(expected.begin() + (c.place - 1), {"Zoë", rules::formatPoints(c.points)});
+    expected.insert(expected.begin() + (c.place - 1), {"Zoë", high_scores::formatPoints(c.points)});
     expected.pop_back();
     EXPECT_EQ(entriesOf(t.w->highScores()), expected);
     EXPECT_TRUE(t.showsHighScores());
@@ -250,7 +250,7 @@ TEST_F(HighScores, ANameTypedLosesItsLineBreaksAndControlsAndStaysOneLine) {
   const Case cases[] = {
       {"Cancel", std::nullopt, ""},
       {"empty", "", ""},
-      {"very long", longName, std::string(rules::kScoreLineLimit, 'n')},
+      {"very long", longName, std::string(high_scores::kScoreLineLimit, 'n')},
       {"line breaks", "Ann\r\nBob\nCid\rDee", "AnnBobCidDee"},
       {"controls", bytes("\tA\x1b[2Jn\x7fn\x00!"), "A[2Jnn!"},
       {"nothing but breaks", "\r\n\r\n", ""},
@@ -454,8 +454,39 @@ TEST_F(HighScores, WithoutPermissionsAFileIsNeitherReadNorOverwrittenAndAFailedW
   for (const BadFile& c : cases) playThrough(c);
 }
 
+// A program folder whose real name holds backslashes: the game's separator
+// after it is the only one turned into the machine's, so the file is written
+// in that folder and F1 hands the viewer the help file there, never in the
+// folders the backslashes would name ("a/b", or "elsewhere" beside "x").
+TEST(HighScoresInAnOddlyNamedFolder, TheFileAndTheHelpStayInTheFolderTheGameWasStartedIn) {
+  for (const char* name : {"a\\b", "x\\..\\elsewhere"}) {
+    SCOPED_TRACE(name);
+    ScoresRig t;
+    const fs::path root = t.h.currentDir;
+    const fs::path folder = root / name;
+    for (const fs::path& p : {folder, root / "a" / "b", root / "x", root / "elsewhere"}) fs::create_directories(p);
+    t.h.currentDir = folder.string();
+    t.shellModule().progdir = t.h.rt().currentDirectory();  // as the start-up window sets it
+    t.open();
+    t.blueWins(62000, "Ann");
+    t.ok();
+    Entries expected = defaults();
+    expected.insert(expected.begin(), {"Ann", "62,000"});
+    expected.pop_back();
+    EXPECT_EQ(slurp(folder / "scores.hi"), fileText(expected));
+    EXPECT_EQ(game::testing::entriesIn(folder), 1);
+    for (const fs::path& p : {root / "a" / "b", root / "x", root / "elsewhere"})
+      EXPECT_EQ(game::testing::entriesIn(p), 0) << p;
+
+    t.h.key(*t.w, plat::kKeyF1);
+    ASSERT_EQ(t.h.programs.size(), 1u);
+    EXPECT_EQ(t.h.programs[0].program, "winhlp32");
+    EXPECT_EQ(t.h.programs[0].args, std::vector<std::string>{folder.string() + "/dovrel.hlp"});
+  }
+}
+
 TEST(HighScoreList, AWinGoesAboveTheFirstScoreItReachesAndMovesTheRestDown) {
-  rules::HighScores list;
+  high_scores::HighScores list;
   for (std::size_t i = 1; i <= 5; ++i) {
     list.hinames[i] = kDefaultScores[i - 1].name;
     list.hiscores[i] = kDefaultScores[i - 1].score;

@@ -6,9 +6,9 @@
 #include <random>
 #include <set>
 
+#include "boards/high_scores/score_numbers.h"
 #include "boards/rules/game_over.h"
 #include "boards/rules/status_texts.h"
-#include "boards/rules/score_numbers.h"
 #include "boards/wall/fixture.h"
 #include "boards/wall/high_score_list.h"
 #include "support/file_fixtures.h"
@@ -244,22 +244,22 @@ class RandomGame {
     const bool enters = s_.mode == rules::kNurel && winner && (s_.players == 2 || *winner == rules::Side::Blue) &&
                         points >= 19000;
     EXPECT_EQ(t_.h.inputs().size(), enters ? 1u : 0u);
-    const rules::HighScores& list = t_.w->highScores();
+    const high_scores::HighScores& list = t_.w->highScores();
     const std::string file = game::testing::slurp(t_.h.currentDir + "/scores.hi");
     if (!enters) {
       EXPECT_EQ(file, "");
       return;
     }
-    EXPECT_EQ(file, rules::scoreFileText(list));
+    EXPECT_EQ(file, high_scores::scoreFileText(list));
     int place = 0;
     for (std::size_t i = 1; i <= 5; ++i) {
       if (i > 1) {
-        EXPECT_GE(rules::scoreNumber(list.hiscores[i - 1]), rules::scoreNumber(list.hiscores[i])) << i;
+        EXPECT_GE(high_scores::scoreNumber(list.hiscores[i - 1]), high_scores::scoreNumber(list.hiscores[i])) << i;
       }
       if (list.hinames[i] == kWinner) place = static_cast<int>(i);
     }
     ASSERT_NE(place, 0);
-    EXPECT_EQ(list.hiscores[static_cast<std::size_t>(place)], rules::formatPoints(points));
+    EXPECT_EQ(list.hiscores[static_cast<std::size_t>(place)], high_scores::formatPoints(points));
     EXPECT_EQ(list.hinames[5], place == 5 ? kWinner : "Tempest");
   }
 

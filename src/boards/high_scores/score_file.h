@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "boards/rules/score_numbers.h"
+#include "boards/high_scores/score_numbers.h"
 
 namespace plat {
 class Files;
 class Runtime;
 }  // namespace plat
 
-namespace game::rules {
+namespace game::high_scores {
 
 inline constexpr int kScoreEntries = 5;
 inline constexpr const char* kScoreFileName = "scores.hi";
@@ -88,4 +88,4 @@ std::string cleanName(std::string_view name);
 // "scores.hi" in the current directory, as the file system names it.
 std::string scoreFilePath(plat::Runtime& rt);
 
-}  // namespace game::rules
+}  // namespace game::high_scores

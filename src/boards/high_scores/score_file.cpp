@@ -1,12 +1,11 @@
-#include "boards/rules/score_file.h"
+#include "boards/high_scores/score_file.h"
 
 #include <algorithm>
 
 #include "platform/files.h"
-#include "platform/paths.h"
 #include "platform/runtime.h"
 
-namespace game::rules {
+namespace game::high_scores {
 
 namespace {
 
@@ -119,7 +118,7 @@ ScoreFileWrite writeHighScores(plat::Runtime& rt, const HighScores& list) {
 }
 
 std::string scoreFilePath(plat::Runtime& rt) {
-  return plat::nativePath(rt.currentDirectory() + "\\" + kScoreFileName);
+  return rt.nativePath(rt.currentDirectory() + "\\" + kScoreFileName);
 }
 
-}  // namespace game::rules
+}  // namespace game::high_scores

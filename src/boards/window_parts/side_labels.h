@@ -11,7 +11,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
-namespace game::rules {
+namespace game::window_parts {
 
 enum class SideLabel {
   BluePlate,      // " Player 1:", white on blue
@@ -42,7 +42,7 @@ struct SideLabelLook {
   double scoreSize = 18;                      // points of the scores' figures
   double textSize = 8.25;                     // points of the status line and the mode label
   plat::Colour markerColour = plat::colours::kMagenta;
-  BySide<plat::Align> markerAlign = {plat::Align::Centre, plat::Align::Centre};
+  rules::BySide<plat::Align> markerAlign = {plat::Align::Centre, plat::Align::Centre};
   plat::Colour redBoxColour = 0x00800080;     // the caption "RED:"
   const char* statusText = "";                // the status line's opening text
 };
@@ -61,4 +61,4 @@ constexpr SideLabelLook twoDLook(const char* statusText) {
 // the pointers the board keeps.
 void addSideLabels(plat::Form& w, std::span<const SideLabelPlace> places, const SideLabelLook& look);
 
-}  // namespace game::rules
+}  // namespace game::window_parts

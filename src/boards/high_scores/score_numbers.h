@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace game::rules {
+namespace game::high_scores {
 
 // The number a score's text shows, read by its digits: "62,000" is 62000,
 // and so are "62000" and " 62,000 ".  Anything else (an empty entry, a word,
@@ -15,4 +15,4 @@ long long scoreNumber(std::string_view score);
 // at all reads "0".
 std::string formatPoints(long long points);
 
-}  // namespace game::rules
+}  // namespace game::high_scores

@@ -1,6 +1,6 @@
-#include "boards/rules/side_labels.h"
+#include "boards/window_parts/side_labels.h"
 
-namespace game::rules {
+namespace game::window_parts {
 
 using namespace plat::colours;
 
@@ -14,13 +14,13 @@ plat::Label::Props score(plat::Colour colour, const SideLabelLook& look) {
   return {.caption = "0", .foreColor = colour, .backColor = kPaleGrey, .font = plat::sansBold(look.scoreSize), .align = plat::Align::Right, .border = true};
 }
 
-plat::Label::Props marker(Side side, const SideLabelLook& look) {
+plat::Label::Props marker(rules::Side side, const SideLabelLook& look) {
   return {.caption = "Your turn",
           .foreColor = look.markerColour,
           .backColor = kPaleGrey,
           .align = look.markerAlign[side],
           .border = true,
-          .visible = side == Side::Blue};
+          .visible = side == rules::Side::Blue};
 }
 
 plat::Label::Props pointsBox(const char* caption, plat::Colour colour) {
@@ -40,8 +40,8 @@ plat::Label::Props propsOf(SideLabel which, const SideLabelLook& look) {
     case SideLabel::RedPlate: return plate(" Player 2:", kRed);
     case SideLabel::BlueScore: return score(kBlue, look);
     case SideLabel::RedScore: return score(kRed, look);
-    case SideLabel::BlueMarker: return marker(Side::Blue, look);
-    case SideLabel::RedMarker: return marker(Side::Red, look);
+    case SideLabel::BlueMarker: return marker(rules::Side::Blue, look);
+    case SideLabel::RedMarker: return marker(rules::Side::Red, look);
     case SideLabel::BluePointsBox: return pointsBox("BLUE:", kBluePointsCaption);
     case SideLabel::RedPointsBox: return pointsBox("RED:", look.redBoxColour);
     case SideLabel::BluePoints: return points(kBlue);
@@ -63,4 +63,4 @@ void addSideLabels(plat::Form& w, std::span<const SideLabelPlace> places, const 
   }
 }
 
-}  // namespace game::rules
+}  // namespace game::window_parts

@@ -1,12 +1,12 @@
-#include "boards/rules/rounds_column.h"
+#include "boards/window_parts/rounds_column.h"
 
-#include "boards/rules/side_labels.h"
+#include "boards/window_parts/side_labels.h"
 
-namespace game::rules {
+namespace game::window_parts {
 
 using namespace plat::colours;
 
-plat::Label& addRoundsColumn(plat::Form& w, RoundsControls& rounds, BySide<plat::Twips> headingWidths) {
+plat::Label& addRoundsColumn(plat::Form& w, rules::RoundsControls& rounds, rules::BySide<plat::Twips> headingWidths) {
   auto heading = [&w](int index, plat::Rect r, const char* caption, plat::Colour colour) {
     w.add<plat::Label>(plat::Name("Label7", index), {.rect = r, .caption = caption, .foreColor = colour, .transparent = true});
   };
@@ -29,4 +29,4 @@ plat::Label& addRoundsColumn(plat::Form& w, RoundsControls& rounds, BySide<plat:
   return *mode;
 }
 
-}  // namespace game::rules
+}  // namespace game::window_parts

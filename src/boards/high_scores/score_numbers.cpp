@@ -1,8 +1,8 @@
-#include "boards/rules/score_numbers.h"
+#include "boards/high_scores/score_numbers.h"
 
 #include <limits>
 
-namespace game::rules {
+namespace game::high_scores {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::string formatPoints(long long points) {
   return points < 0 ? "-" + out : out;
 }
 
-}  // namespace game::rules
+}  // namespace game::high_scores

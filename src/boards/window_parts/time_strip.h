@@ -3,7 +3,7 @@
 // over: 246 x 2 pixels, both rows alike.
 #include "platform/image.h"
 
-namespace game::rules {
+namespace game::window_parts {
 
 inline constexpr int kTimeStripWidth = 246;
 inline constexpr int kTimeStripHeight = 2;
@@ -17,4 +17,4 @@ plat::Picture timeStripPicture();
 // Pixels count from 0 at the left.
 plat::Picture spectrumStripPicture();
 
-}  // namespace game::rules
+}  // namespace game::window_parts

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "boards/rules/header_row.h"
-#include "boards/rules/rounds_column.h"
-#include "boards/rules/side_labels.h"
+#include "boards/window_parts/header_row.h"
+#include "boards/window_parts/rounds_column.h"
+#include "boards/window_parts/side_labels.h"
 #include "support/game_harness.h"
 #include "support/scripted_form.h"
 
 using namespace game::rules;
+using namespace game::window_parts;
 using game::testing::GameHarness;
 using game::testing::ScriptedForm;
 

@@ -3,10 +3,10 @@
 // "Your turn" marker, Blue on the left and Red on the right, and the status
 // line between them.
 #include "boards/rules/controls.h"
-#include "boards/rules/side_labels.h"
+#include "boards/window_parts/side_labels.h"
 #include "platform/form.h"
 
-namespace game::rules {
+namespace game::window_parts {
 
 // Which of a side's score and marker the row stacks above the other.
 enum class HeaderStacking { MarkerAboveScore, ScoreAboveMarker };
@@ -17,7 +17,7 @@ enum class HeaderStacking { MarkerAboveScore, ScoreAboveMarker };
 // hidden (each side's score and marker in the other order when the score
 // lies above); fills the scores, the turn markers and the status line of the
 // controls the rules touch.
-void addHeaderRow(plat::Form& w, BoardControls& controls, const char* openingText,
+void addHeaderRow(plat::Form& w, rules::BoardControls& controls, const char* openingText,
                   HeaderStacking stacking = HeaderStacking::MarkerAboveScore);
 
-}  // namespace game::rules
+}  // namespace game::window_parts

@@ -5,9 +5,9 @@
 #include "platform/container.h"
 #include "platform/controls.h"
 
-namespace game::rules {
+namespace game::window_parts {
 
 // The dark sides are 2 pixels wide; the light ones 1 pixel when thin, else 3.
 void drawLabelFrame(plat::Container& surface, const plat::Label& label, bool thinLightSides);
 
-}  // namespace game::rules
+}  // namespace game::window_parts

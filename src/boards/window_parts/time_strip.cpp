@@ -1,9 +1,9 @@
-#include "boards/rules/time_strip.h"
+#include "boards/window_parts/time_strip.h"
 
 #include <array>
 #include <memory>
 
-namespace game::rules {
+namespace game::window_parts {
 
 namespace {
 
@@ -64,4 +64,4 @@ plat::Picture timeStripPicture() {
 
 plat::Picture spectrumStripPicture() { return strip(spectrumAt); }
 
-}  // namespace game::rules
+}  // namespace game::window_parts

@@ -1,10 +1,10 @@
-#include "boards/rules/header_row.h"
+#include "boards/window_parts/header_row.h"
 
 #include <utility>
 
-namespace game::rules {
+namespace game::window_parts {
 
-void addHeaderRow(plat::Form& w, BoardControls& controls, const char* openingText, HeaderStacking stacking) {
+void addHeaderRow(plat::Form& w, rules::BoardControls& controls, const char* openingText, HeaderStacking stacking) {
   using enum SideLabel;
   SideLabelPlace row[] = {
       {BluePlate, plat::Name("play", 1), {120, 120, 855, 225}},
@@ -22,4 +22,4 @@ void addHeaderRow(plat::Form& w, BoardControls& controls, const char* openingTex
   addSideLabels(w, row, twoDLook(openingText));
 }
 
-}  // namespace game::rules
+}  // namespace game::window_parts

@@ -1,8 +1,8 @@
-#include "boards/rules/label_frame.h"
+#include "boards/window_parts/label_frame.h"
 
 #include "platform/colours.h"
 
-namespace game::rules {
+namespace game::window_parts {
 
 void drawLabelFrame(plat::Container& surface, const plat::Label& label, bool thinLightSides) {
   using namespace plat::colours;
@@ -20,4 +20,4 @@ void drawLabelFrame(plat::Container& surface, const plat::Label& label, bool thi
   surface.drawLine(l + w + 2, t + h + 1, l + 1, t + h + 1, kWhite);
 }
 
-}  // namespace game::rules
+}  // namespace game::window_parts

@@ -9,11 +9,11 @@
 #include <random>
 #include <sstream>
 
-#include "boards/rules/score_file.h"
+#include "boards/high_scores/score_file.h"
 #include "platform/testing/harness.h"
 #include "support/file_fixtures.h"
 
-using namespace game::rules;
+using namespace game::high_scores;
 using namespace game::testing;
 
 namespace {

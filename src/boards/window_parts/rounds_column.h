@@ -4,12 +4,12 @@
 #include "boards/rules/end_of_game.h"
 #include "platform/form.h"
 
-namespace game::rules {
+namespace game::window_parts {
 
 // Adds the headings "Blue points" "Label7"(1) and "Red points" "Label7"(2)
 // in the widths given, the totals "Label7"(5) and (6) and the mode label
 // "Label36"; fills the totals of the rounds controls and returns the mode
 // label.
-plat::Label& addRoundsColumn(plat::Form& w, RoundsControls& rounds, BySide<plat::Twips> headingWidths = {945, 945});
+plat::Label& addRoundsColumn(plat::Form& w, rules::RoundsControls& rounds, rules::BySide<plat::Twips> headingWidths = {945, 945});
 
-}  // namespace game::rules
+}  // namespace game::window_parts
