@@ -7,7 +7,7 @@
 // The window is one class whose behaviour is spread over files by job:
 //   Form1_design.cpp   the controls and menus of the design
 //   Form1.cpp          load, resize, the Display items and "Hide moves"
-//   new_game.cpp       New, the Games Menu, the players and the levels
+//   new_game.cpp       New, the Games Menu and the levels
 //   claim.cpp          a claim by click, the twin of a seam (bbland) and the
 //                      move's names, and the engine of the line games
 //   square_games.cpp   the moves and referees of the square games
@@ -75,7 +75,6 @@ class Form1 : public plat::Form {
   // new_game.cpp
   void newGame();
   void chooseGame(int index);
-  void choosePlayers(int index);
   void toggleLevel();
   void resetBoardLines();
 
@@ -91,20 +90,17 @@ class Form1 : public plat::Form {
 
   // ---- controls and menus, filled by build() at every load
   // The controls the shared rules touch: the lines ln1, the squares'
-  // markers Shape1, the status line, scores, turn markers, lists, totals and
-  // the clock.
+  // markers Shape1, the status line, scores, turn markers, the mode label,
+  // lists, totals, the clock, and the Games Menu's and the players' items.
   rules::BoardControls shared_;
   plat::ControlArray<plat::Label> lineZones_;     // Label1
   plat::ControlArray<plat::Label> squareZones_;   // Label2
   plat::ControlArray<plat::Label> gridCaptions_;  // Label3
-  plat::Label* modeLabel_ = nullptr;              // Label36
   plat::Label* fromCell_ = nullptr;               // Label8
   plat::Label* toCell_ = nullptr;                 // Label10
   plat::Label* lastMove_ = nullptr;               // Label21
   plat::PictureBox* movesPanel_ = nullptr;        // Picture3
   plat::ControlArray<plat::MenuItem> levels_;     // ver(1..2)
-  plat::ControlArray<plat::MenuItem> games_;      // game(0..4)
-  plat::ControlArray<plat::MenuItem> players_;    // ip(0..3)
   plat::ControlArray<plat::MenuItem> display_;    // dm(1..4)
 
   Port port_{*this};

@@ -4,6 +4,7 @@
 #include "boards/dazuridu/Form1.h"
 #include "boards/dazuridu/layout.h"
 #include "boards/dazuridu/tables.h"
+#include "boards/rules/game_menu.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/window_parts/header_row.h"
 #include "boards/window_parts/rounds_column.h"
@@ -86,10 +87,10 @@ void Form1::buildBoard() {
 void Form1::buildLabels() {
   // Top row: Blue on the left, the status line and the time bar in the middle,
   // Red on the right.
-  window_parts::addHeaderRow(*this, shared_, "Click a line to begin playing");
+  window_parts::addHeaderRow(*this, shared_, dazuriduProfile().openingText.c_str());
 
   // Right-hand column: the rounds list with its headers, totals and mode.
-  modeLabel_ = &window_parts::addRoundsColumn(*this, shared_.rounds);
+  shared_.modeLabel = &window_parts::addRoundsColumn(*this, shared_.rounds);
 
   // Never shown: the names of the last move, a moves-left count and the
   // third player's controls.
@@ -156,7 +157,7 @@ void Form1::buildMenus() {
     addMenu(&games, Name("game", i), rules::kGameNames[static_cast<std::size_t>(i)], {.checked = i == kNurel}).onClick = [this, i] {
       chooseGame(i);
     };
-  games_ = menuArray("game");
+  shared_.modes = menuArray("game");
 
   auto& options = addMenu(nullptr, "ks", "Options");
   const struct {
@@ -165,10 +166,10 @@ void Form1::buildMenus() {
   } players[] = {{"1 player verus the computer", true}, {"2 Players", true}, {"3 Players", false}, {"2 Players versus the computer", false}};
   for (int i = 0; i <= 3; ++i)
     addMenu(&options, Name("ip", i), players[i].caption, {.checked = i == 0, .visible = players[i].shown}).onClick = [this, i] {
-      choosePlayers(i);
+      rules::choosePlayers(port_, i);
     };
-  players_ = menuArray("ip");
-  shared_.onePlayer = &players_[0];
+  shared_.onePlayer = &menu("ip", 0);
+  shared_.twoPlayers = &menu("ip", 1);
   addMenu(&options, "kssep", "-");
   auto& sudden = addMenu(&options, "sdm", "Sudden Death");
   // All twelve limits; the last two, 3 and 2 seconds, stay hidden.

@@ -4,6 +4,7 @@
 #include "boards/rules/claim.h"
 #include "boards/rules/counting.h"
 #include "boards/rules/engine.h"
+#include "boards/rules/sudden_death.h"
 
 namespace game::dazuridu {
 
@@ -13,7 +14,7 @@ void Form1::lineClick(int line) {
   rules::claimLine(port_, line, [&](rules::Side) {
     if (level() == Level::Veziduzodo) bbland(line);
     nameMove(line);
-    game_.sdleft = game_.sdtime;
+    rules::giveFullTime(game_);
   });
 }
 

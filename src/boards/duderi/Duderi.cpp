@@ -1,4 +1,5 @@
-// The Duderi window's load, activation, close and New, and its menu items.
+// The Duderi window's load, activation, close and New, and its Display and
+// Pyramids items.
 #include "boards/duderi/Duderi.h"
 
 #include "boards/duderi/profile.h"
@@ -10,8 +11,6 @@ namespace game::duderi {
 
 namespace {
 
-constexpr const char* kBeginText = "Click a corner dot to begin playing";
-constexpr const char* kTworelGuard = "   Tworel is a two player game only.";
 constexpr const char* kNoFromDot = "      ";
 
 }  // namespace
@@ -68,35 +67,8 @@ void Duderi::newGame() {
   for (plat::Label* l : {blueScore_, redScore_, bluePoints_, redPoints_}) l->setCaption("0");
   game_.tomove = 0;
   status_->setForeColor(rules::kBlueStatus);
-  status_->setCaption(kBeginText);
+  status_->setCaption(duderiProfile().openingText);
   bevels();
-}
-
-void Duderi::chooseGame(int index) {
-  if (index == rules::kNurel) {
-    games_[0]->setChecked(true);
-    games_[1]->setChecked(false);
-    modeLabel_->setCaption("Game = Nurel");
-    game_.gamemode = rules::kNurel;
-    return;
-  }
-  if (players_[0]->checked()) {
-    runtime().msgBox(kTworelGuard);
-    return;
-  }
-  modeLabel_->setCaption("Game = Tworel");
-  games_[1]->setChecked(true);
-  games_[0]->setChecked(false);
-  game_.gamemode = rules::kTworel;
-}
-
-void Duderi::choosePlayers(int index) {
-  if (index == 0 && games_[1]->checked()) {
-    runtime().msgBox(kTworelGuard);
-    return;
-  }
-  players_[static_cast<std::size_t>(index)]->setChecked(true);
-  players_[static_cast<std::size_t>(1 - index)]->setChecked(false);
 }
 
 void Duderi::toggleGrid() {

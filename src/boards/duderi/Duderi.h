@@ -72,8 +72,6 @@ class Duderi : public plat::Form {
   // Duderi.cpp
   void bevel(const plat::Label& label);
   void newGame();
-  void chooseGame(int index);
-  void choosePlayers(int index);
   void toggleGrid();
   void askPyramids();
 

@@ -4,6 +4,8 @@
 
 #include "boards/duderi/Duderi.h"
 #include "boards/duderi/layout.h"
+#include "boards/duderi/profile.h"
+#include "boards/rules/game_menu.h"
 #include "boards/window_parts/side_labels.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
@@ -19,7 +21,6 @@ using plat::Align;
 using plat::Label;
 using plat::Name;
 
-constexpr window_parts::SideLabelLook kLabelLook = {.statusText = "Click a corner dot to begin playing"};
 
 // The launcher and the other boards open this window by that name.
 static_assert(std::string_view(Duderi::kName) == windows::kDuderi);
@@ -51,7 +52,10 @@ void Duderi::shareControls() {
   shared_.turnMarkers = {blueTurn_, redTurn_};
   shared_.lastMove = lastMove_;
   shared_.moveEntry = {.focusHolder = focusHolder_, .fromName = fromName_, .toName = toName_};
+  shared_.modeLabel = modeLabel_;
+  shared_.modes = menuArray("ga");
   shared_.onePlayer = players_[0];
+  shared_.twoPlayers = players_[1];
   shared_.sound = sound_;
 }
 
@@ -95,6 +99,7 @@ void Duderi::buildBoard() {
 
 void Duderi::buildLabels() {
   using enum window_parts::SideLabel;
+  const window_parts::SideLabelLook look = {.statusText = duderiProfile().openingText.c_str()};
   const window_parts::SideLabelPlace sides[] = {
       {BluePlate, "Label1", {360, 240, 855, 255}, &blueCaption_},
       {BlueScore, "Label5", {1440, 240, 735, 495}, &blueScore_},
@@ -103,7 +108,7 @@ void Duderi::buildLabels() {
       {RedScore, "Label6", {6360, 240, 735, 495}, &redScore_},
       {RedMarker, "Label3", {5280, 600, 855, 255}, &redTurn_},
   };
-  window_parts::addSideLabels(*this, sides, kLabelLook);
+  window_parts::addSideLabels(*this, sides, look);
   // "Clear" drops a half-made move.
   clear_ = &add<plat::CommandButton>("Command1", {.rect = {7320, 480, 735, 375}, .caption = "Clear"});
   clear_->onClick = [this] { clearMove(); };
@@ -128,7 +133,7 @@ void Duderi::buildLabels() {
       {RedPointsBox, "Label31", {6120, 6720, 2100, 255}, &redPointsBox_},
       {RedPoints, "Label30", {6720, 6740, 1425, 210}, &redPoints_},
   };
-  window_parts::addSideLabels(*this, bottom, kLabelLook);
+  window_parts::addSideLabels(*this, bottom, look);
 }
 
 void Duderi::buildMenus() {
@@ -147,14 +152,14 @@ void Duderi::buildMenus() {
   const char* games[] = {"Nurel", "Tworel"};
   for (int i = 0; i <= 1; ++i) {
     games_[static_cast<std::size_t>(i)] = &addMenu(&zw, Name("ga", i), games[i], {.checked = i == 0});
-    games_[static_cast<std::size_t>(i)]->onClick = [this, i] { chooseGame(i); };
+    games_[static_cast<std::size_t>(i)]->onClick = [this, i] { rules::chooseMode(port_, i); };
   }
 
   auto& kkj = addMenu(nullptr, "kkj", "Options");
   const char* players[] = {"&1 player", "&2 player"};
   for (int i = 0; i <= 1; ++i) {
     players_[static_cast<std::size_t>(i)] = &addMenu(&kkj, Name("ip", i), players[i], {.checked = i == 0});
-    players_[static_cast<std::size_t>(i)]->onClick = [this, i] { choosePlayers(i); };
+    players_[static_cast<std::size_t>(i)]->onClick = [this, i] { rules::choosePlayers(port_, i); };
   }
   // Gates the completion beep; nothing shows it, so the beep always sounds.
   sound_ = &addMenu(&kkj, "snd", "&Sound", {.checked = true, .visible = false});

@@ -1,6 +1,7 @@
 #include "boards/duderi/profile.h"
 
 #include "boards/duderi/tables.h"
+#include "boards/rules/game_menu.h"
 
 namespace game::duderi {
 
@@ -25,6 +26,9 @@ const rules::BoardProfile& duderiProfile() {
     // line is left.
     p.computer = {.previewMs = 1000, .pauseBeforePlainMs = 1000, .pauseBeforeCaptureMs = 1000, .noGoodMovesMessage = false};
     p.invalidMoveText = "   Invalid move!";
+    // Nurel and Tworel; Tworel and one player refuse each other.
+    p.openingText = "Click a corner dot to begin playing";
+    p.gamesMenu = {.modeNames = std::span(rules::kLineGameNames).first(2), .tworelGuard = rules::TworelGuard::RefuseBoth};
     return p;
   }();
   return profile;

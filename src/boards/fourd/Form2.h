@@ -14,7 +14,7 @@
 //   Form2.cpp         the load routine and the claim record
 //   claim.cpp         the human move and the computer's claim
 //   engine.cpp        the after-move engine's board steps: the flash, the finder
-//   new_game.cpp      New, Exit, the modes, the players and "Smash"
+//   new_game.cpp      New, Exit and "Smash"
 //   display.cpp       the display procedures and the display options
 //   turns.cpp         the view turns of the "External" and "Internal" frames
 //   remarking.cpp     every claim redrawn where its edge shows after a turn
@@ -185,8 +185,6 @@ class Form2 : public plat::Form {
   int drawnAt(int edge);
 
   // ---- new_game.cpp
-  void chooseGame(int index);
-  void choosePlayers(int index);
   void explainSmash();
   void exitGame();
 
@@ -215,7 +213,6 @@ class Form2 : public plat::Form {
     plat::Label* redScore = nullptr;         // Label6
     plat::Label* blueMarker = nullptr;       // Label4
     plat::Label* redMarker = nullptr;        // Label3
-    plat::Label* modeLabel = nullptr;        // Label36
     plat::ControlArray<plat::Frame> frames;  // Frame1(0) External, Frame1(1) Internal
     plat::ControlArray<plat::CommandButton> external;  // Command1(0..7)
     plat::ControlArray<plat::CommandButton> internal;  // Command2(0..5)
@@ -234,8 +231,6 @@ class Form2 : public plat::Form {
     plat::MenuItem* cheatItem = nullptr;               // cht
     plat::MenuItem* normalLevel = nullptr;             // opmen(7)
     plat::MenuItem* halfLevel = nullptr;               // opmen(8)
-    plat::ControlArray<plat::MenuItem> modes;          // game(0..2)
-    plat::ControlArray<plat::MenuItem> players;        // ip(0..1)
     // The normal-view lines of each position, in `edgelines` order, which
     // the edge finder reads.
     std::array<std::array<plat::Line*, 3>, kPositions + 1> shown{};

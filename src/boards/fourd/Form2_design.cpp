@@ -3,6 +3,9 @@
 // the control is added.
 #include "boards/fourd/Form2.h"
 #include "boards/fourd/layout.h"
+#include "boards/fourd/port.h"
+#include "boards/fourd/profile.h"
+#include "boards/rules/game_menu.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/window_parts/side_labels.h"
 #include "boards/window_parts/time_strip.h"
@@ -171,9 +174,9 @@ void Form2::buildLabels() {
       {BlueMarker, "Label4", {3840, 8880, 855, 255}, &ui_.blueMarker},
       {RedScore, "Label6", {4920, 9360, 615, 495}, &ui_.redScore},
       {RedMarker, "Label3", {3840, 9600, 855, 255}, &ui_.redMarker},
-      {Mode, "Label36", {3840, 9900, 1695, 255}, &ui_.modeLabel},
+      {Mode, "Label36", {3840, 9900, 1695, 255}, &shared_.modeLabel},
   };
-  window_parts::addSideLabels(*this, sides, {.statusText = "Click a line to start playing"});
+  window_parts::addSideLabels(*this, sides, {.statusText = fourdProfile().openingText.c_str()});
 
   // The sudden-death clock and its time bar, a spectrum from red to violet:
   // the black slider waits beyond the strip's right end until the clock
@@ -292,28 +295,22 @@ void Form2::buildMenus() {
 
   auto& games = addMenu(nullptr, "opmef", "Games Menu");
   const char* modes[] = {"&Nurel", "&Tworel", "&Dovrel"};
-  ui_.modes = plat::ControlArray<plat::MenuItem>("game");
-  for (int i = 0; i <= 2; ++i) {
-    auto& item = addMenu(&games, Name("game", i), modes[i], {.checked = i == 0});
-    item.onClick = [this, i] { chooseGame(i); };
-    ui_.modes.add(i, item);
-  }
+  for (int i = 0; i <= 2; ++i)
+    addMenu(&games, Name("game", i), modes[i], {.checked = i == 0}).onClick = [this, i] { rules::chooseMode(*port_, i); };
+  shared_.modes = menuArray("game");
   addMenu(&games, "msc", "Smash").onClick = [this] { explainSmash(); };
 
   auto& options = addMenu(nullptr, "gamz", "Options");
-  ui_.players = plat::ControlArray<plat::MenuItem>("ip");
   const char* players[] = {"&1 Player", "&2 Player"};
-  for (int i = 0; i <= 1; ++i) {
-    auto& item = addMenu(&options, Name("ip", i), players[i], {.checked = i == 0});
-    item.onClick = [this, i] { choosePlayers(i); };
-    ui_.players.add(i, item);
-  }
+  for (int i = 0; i <= 1; ++i)
+    addMenu(&options, Name("ip", i), players[i], {.checked = i == 0}).onClick = [this, i] { rules::choosePlayers(*port_, i); };
+  shared_.onePlayer = &menu("ip", 0);
+  shared_.twoPlayers = &menu("ip", 1);
   addMenu(&options, "gamzsep", "-");
   ui_.cheatItem = &addMenu(&options, "cht", "Cheat");
   ui_.cheatItem->onClick = [this] { cheat(); };
   auto& sudden = addMenu(&options, "dsm", "Sudden Death");
   shared_.noTimeLimit = &rules::addTimeLimitItems(*this, sudden, 10, 10, shared_.clock, game_);
-  shared_.onePlayer = &ui_.players[0];
   shared_.cheat = ui_.cheatItem;
 
   auto& display = addMenu(nullptr, "disfz", "&Display");

@@ -1,4 +1,4 @@
-// New and Exit, the Games Menu with "Smash", and the players items.
+// New and Exit, and the Games Menu's "Smash".
 #include "boards/fourd/Form2.h"
 #include "boards/fourd/port.h"
 #include "boards/rules/new_game.h"
@@ -25,31 +25,6 @@ void Form2::newGame() {
 }
 
 void Form2::exitGame() { runtime().endProgram(); }
-
-void Form2::chooseGame(int index) {
-  if (index == rules::kTworel && !ui_.players[1].checked()) {
-    runtime().msgBox("   Tworel is a two player game only. Set number of players to two, then set to Tworel.");
-    return;
-  }
-  static const char* const captions[] = {"Game = Nurel", "Game = Tworel", "Game = Dovrel"};
-  for (auto [i, item] : ui_.modes) item->setChecked(i == index);
-  ui_.modeLabel->setCaption(captions[index]);
-  game_.gamemode = index;
-}
-
-void Form2::choosePlayers(int index) {
-  if (index == 0) {
-    if (ui_.modes[rules::kTworel].checked()) {
-      runtime().msgBox("   Tworel is a two player game only.");
-      return;
-    }
-  } else {
-    // The clock only runs against the computer.
-    rules::stopClock(shared_.clock);
-  }
-  ui_.players[0].setChecked(index == 0);
-  ui_.players[1].setChecked(index == 1);
-}
 
 void Form2::explainSmash() {
   runtime().msgBox(

@@ -1,6 +1,7 @@
 #include "boards/fourd/profile.h"
 
 #include "boards/fourd/tables.h"
+#include "boards/rules/game_menu.h"
 
 namespace game::fourd {
 
@@ -32,6 +33,10 @@ const rules::BoardProfile& fourdProfile() {
     p.invalidMoveText =
         "Invalid move. You have clicked on a move already taken or clicked too close to a line which was already filled "
         "in. Please try again.";
+    // Tworel only once "2 Player" is checked; New keeps the status line's
+    // last message and the mode label.
+    p.openingText = "Click a line to start playing";
+    p.gamesMenu = {.modeNames = rules::kLineGameNames, .tworelGuard = rules::TworelGuard::TwoFirst};
     return p;
   }();
   return profile;

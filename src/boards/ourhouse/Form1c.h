@@ -6,7 +6,7 @@
 //
 //   Form1c_design.cpp  the controls and menus of the design
 //   Form1c.cpp         the load routine
-//   new_game.cpp       New, the Games Menu and the players items
+//   new_game.cpp       New
 //   claim.cpp          a claim through a click zone, and the engine after it
 //   port.h             the house as the shared rules see it
 //   tables.h           the cells and the zones' lines
@@ -55,8 +55,6 @@ class Form1c : public plat::Form {
 
   // new_game.cpp
   void newGame();
-  void chooseGame(int index);
-  void choosePlayers(int index);
 
   // claim.cpp
   void zoneClick(int zone);
@@ -65,11 +63,9 @@ class Form1c : public plat::Form {
 
   // ---- controls and menus, filled by build() at every load
   // The controls the shared rules touch: the lines Line1, the status line,
-  // scores, turn markers, the rounds list with its totals, and the clock.
+  // scores, turn markers, the mode label, the rounds list with its totals,
+  // the clock, and the Games Menu's and the players' items.
   rules::BoardControls shared_;
-  plat::Label* modeLabel_ = nullptr;            // Label36
-  plat::ControlArray<plat::MenuItem> games_;    // game(0..4)
-  plat::ControlArray<plat::MenuItem> players_;  // ip(0..3)
   plat::ControlArray<plat::MenuItem> levels_;   // ver(1..2), hidden
 
   Port port_{*this};

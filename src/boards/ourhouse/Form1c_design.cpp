@@ -3,6 +3,7 @@
 #include "boards/ourhouse/Form1c.h"
 #include "boards/ourhouse/layout.h"
 #include "boards/ourhouse/tables.h"
+#include "boards/rules/game_menu.h"
 #include "boards/rules/smash_referee.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/window_parts/header_row.h"
@@ -56,11 +57,11 @@ void Form1c::buildBoard() {
 void Form1c::buildLabels() {
   // Top row: Blue on the left, the status line and the time bar in the
   // middle, Red on the right.
-  window_parts::addHeaderRow(*this, shared_, "Click a line to begin playing");
+  window_parts::addHeaderRow(*this, shared_, ourHouseProfile().openingText.c_str());
 
   // The right-hand column: the rounds list with its headings, the running
   // totals under it and the mode label.
-  modeLabel_ = &window_parts::addRoundsColumn(*this, shared_.rounds, {855, 975});
+  shared_.modeLabel = &window_parts::addRoundsColumn(*this, shared_.rounds, {855, 975});
 }
 
 void Form1c::buildPanels() {
@@ -93,22 +94,24 @@ void Form1c::buildMenus() {
   addMenu(&games, Name("ver", 1), "Dazuridu", {.checked = true, .visible = false});
   addMenu(&games, Name("ver", 2), "Veziduzodo", {.visible = false});
   levels_ = menuArray("ver");
+  shared_.modes = plat::ControlArray<plat::MenuItem>("game");
   for (int i = rules::kNurel; i <= rules::kRibbonSmash; ++i) {
     const bool lineGame = i <= rules::kTworel;
     auto& item = addMenu(&games, Name("game", i), rules::kGameNames[static_cast<std::size_t>(i)],
                          {.checked = i == rules::kNurel, .visible = lineGame});
-    if (lineGame) item.onClick = [this, i] { chooseGame(i); };
+    if (!lineGame) continue;
+    // The board stays as it is; only the invitation is written again.
+    item.onClick = [this, i] { rules::chooseMode(port_, i); };
+    shared_.modes.add(i, item);
   }
-  games_ = menuArray("game");
 
   auto& options = addMenu(nullptr, "ks", "Options");
-  addMenu(&options, Name("ip", 0), "1 player verus the computer", {.checked = true});
-  addMenu(&options, Name("ip", 1), "2 Players");
+  shared_.onePlayer = &addMenu(&options, Name("ip", 0), "1 player verus the computer", {.checked = true});
+  shared_.onePlayer->onClick = [this] { rules::choosePlayers(port_, 0); };
+  shared_.twoPlayers = &addMenu(&options, Name("ip", 1), "2 Players");
+  shared_.twoPlayers->onClick = [this] { rules::choosePlayers(port_, 1); };
   addMenu(&options, Name("ip", 2), "3 Players", {.visible = false});
   addMenu(&options, Name("ip", 3), "2 Players versus the computer", {.visible = false});
-  players_ = menuArray("ip");
-  for (int i = 0; i <= 1; ++i) players_[i].onClick = [this, i] { choosePlayers(i); };
-  shared_.onePlayer = &players_[0];
   addMenu(&options, "kssep", "-");
   auto& sudden = addMenu(&options, "sdm", "Sudden Death");
   shared_.noTimeLimit = &rules::addTimeLimitItems(*this, sudden, static_cast<int>(rules::kTimeLimitItems.size()), kShownTimeLimits,

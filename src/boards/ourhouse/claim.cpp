@@ -3,13 +3,14 @@
 #include "boards/ourhouse/tables.h"
 #include "boards/rules/claim.h"
 #include "boards/rules/engine.h"
+#include "boards/rules/sudden_death.h"
 
 namespace game::ourhouse {
 
 void Form1c::zoneClick(int zone) {
   // Every claim gives a running clock its full time again; the clock keeps
   // running through the engine.
-  rules::claimLine(port_, lineOfZone(zone), [&](rules::Side) { game_.sdleft = game_.sdtime; });
+  rules::claimLine(port_, lineOfZone(zone), [&](rules::Side) { rules::giveFullTime(game_); });
 }
 
 void Form1c::checkwins() { rules::checkwins(port_); }

@@ -2,6 +2,8 @@
 
 #include "boards/ourhouse/layout.h"
 #include "boards/ourhouse/tables.h"
+#include "boards/rules/game_menu.h"
+#include "boards/rules/smash_referee.h"
 
 namespace game::ourhouse {
 
@@ -27,6 +29,14 @@ const rules::BoardProfile& ourHouseProfile() {
     p.computer = {.previewMs = 500, .pauseBeforePlainMs = 0, .noGoodMovesMessage = false};
     p.roundTabs = 1;
     p.invalidMoveText = "Invalid move!";
+    // The Games Menu writes the invitation again; choosing Tworel switches to
+    // two players; New writes the bare name of either game.
+    p.openingText = "Click a line to begin playing";
+    p.gamesMenu = {.modeNames = std::span(rules::kGameNames).first(2),
+                   .tworelGuard = rules::TworelGuard::SwitchToTwo,
+                   .writesOpeningText = true,
+                   .bareNamesAtNew = 2};
+    p.newFitsClockBar = true;
     return p;
   }();
   return profile;

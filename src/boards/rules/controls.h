@@ -47,8 +47,14 @@ struct BoardControls {
   ClockControls clock;
   MoveEntry moveEntry;
 
-  // The menu items whose check marks the rules read.
+  // The mode label ("Game = Nurel"), which the Games Menu and New write.
+  plat::Label* modeLabel = nullptr;
+
+  // The menu items whose check marks the rules read and set: the Games
+  // Menu's items by mode (those it chooses among), and the players items.
+  plat::ControlArray<plat::MenuItem> modes;
   plat::MenuItem* onePlayer = nullptr;    // "1 Player": the computer plays Red
+  plat::MenuItem* twoPlayers = nullptr;   // "2 Players"
   plat::MenuItem* noTimeLimit = nullptr;  // the Sudden Death item "No time limit"
   plat::MenuItem* cheat = nullptr;        // "Cheat": the moves-left count, or the board's own hints; null: none
   plat::MenuItem* sound = nullptr;        // a beep for each completed box; null: none

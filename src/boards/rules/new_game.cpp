@@ -2,6 +2,7 @@
 
 #include "boards/rules/board.h"
 #include "boards/rules/engine.h"
+#include "boards/rules/game_menu.h"
 
 namespace game::rules {
 
@@ -11,6 +12,7 @@ bool beginNewGame(Board& b, const std::optional<std::string>& openingText) {
   menuunlock(b);
   // A clock left running by the game before stops with it.
   stopClock(c.clock);
+  if (b.profile().newFitsClockBar) fitClockBar(c.clock);
   g.whostarts = g.whostarts == 0 ? 1 : 0;
   ++g.games;
   g.clearClaims();
@@ -25,8 +27,13 @@ bool beginNewGame(Board& b, const std::optional<std::string>& openingText) {
     c.status->setCaption(*openingText);
   }
   if (c.movesLeft) c.movesLeft->setCaption(std::to_string(b.profile().lines));
+  // The bare name: the Games Menu alone writes "Game = ".
+  const GamesMenuPlan& plan = b.profile().gamesMenu;
+  if (g.gamemode < plan.bareNamesAtNew) c.modeLabel->setCaption(plan.modeNames[static_cast<std::size_t>(g.gamemode)]);
   return g.whostarts == 0;
 }
+
+bool beginNewGame(Board& b) { return beginNewGame(b, openingText(b.profile(), b.mode())); }
 
 void openForRed(Board& b) {
   b.game().tomove = 1;

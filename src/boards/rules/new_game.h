@@ -10,12 +10,16 @@ namespace game::rules {
 class Board;
 
 // The steps of New that every board takes: the locked menus enabled, the
-// clock stopped, the opener flipped (`whostarts`), the games counted, the
-// claims and smashes cleared, scores and points "0", the moves list
-// emptied, the moves-left count full, Blue to move, and the status line in
-// Blue with the board's opening text; without a text the status line keeps
-// the last message of the game dropped.  True when Red opens the new game.
+// clock stopped (and its bar as wide as its strip where the profile says
+// so), the opener flipped (`whostarts`), the games counted, the claims and
+// smashes cleared, scores and points "0", the moves list emptied, the
+// moves-left count full, Blue to move, the status line in Blue with the
+// opening text, and the bare name of the game in the mode label where the
+// profile says so; without a text the status line keeps the last message of
+// the game dropped.  True when Red opens the new game.
 bool beginNewGame(Board& b, const std::optional<std::string>& openingText);
+// With the profile's opening text of the game chosen.
+bool beginNewGame(Board& b);
 
 // Red opens a line game: Red is to move and the engine runs, which in
 // one-player play makes the computer's opening move.

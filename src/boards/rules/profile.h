@@ -1,6 +1,7 @@
 #pragma once
 // The values a board gives the shared rules: everything the rules leave open
 // from one board to the next.  A board keeps one constant profile.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,37 @@ enum class ClockArming {
   WhenHumanToMove,
 };
 
+// What keeps Tworel a game for two: each board keeps it its own way.  The
+// texts are the rules' (game_menu.h).
+enum class TworelGuard {
+  // Neither menu asks the other; Tworel may be played against the computer.
+  None,
+  // Tworel chosen checks "2 Players" and unchecks "1 Player", silently;
+  // "1 Player" chosen while Tworel is checked is refused with kTworelTwoOnly.
+  SwitchToTwo,
+  // Tworel chosen while "2 Player" is unchecked is refused with
+  // kTworelSetTwoFirst; "1 Player" chosen while Tworel is checked is refused
+  // with kTworelTwoOnly.
+  TwoFirst,
+  // Tworel chosen while "1 Player" is checked, and "1 Player" chosen while
+  // Tworel is checked, are both refused with kTworelTwoOnly.
+  RefuseBoth,
+};
+
+// The Games Menu and the players items of the Options menu.
+struct GamesMenuPlan {
+  // The games' names, by mode: the Games Menu writes "Game = " and the name
+  // of the game chosen into the mode label.
+  std::span<const char* const> modeNames;
+  TworelGuard tworelGuard = TworelGuard::None;
+  // The Games Menu writes the opening text of the game chosen into the
+  // status line, whose colour stays.
+  bool writesOpeningText = false;
+  // New writes the bare name of the first this many games into the mode
+  // label; a later game's label keeps its text.
+  int bareNamesAtNew = 0;
+};
+
 struct BoardProfile {
   int lines = 0;
   // The boxes that score: squares (faces, cells, triangles) in Nurel and
@@ -81,6 +113,16 @@ struct BoardProfile {
   int roundTabs = 2;
 
   std::string invalidMoveText = "   Invalid move!";
+
+  // The status line's text at the opening of a game, as the design shows it
+  // and New (and, where the plan says so, the Games Menu) writes it: in the
+  // line games, and in the square games where the board has them.
+  std::string openingText;
+  std::string squareOpeningText;
+  GamesMenuPlan gamesMenu{};
+  // New makes the clock's black bar as wide as its strip (the bar stays
+  // where the clock left it).
+  bool newFitsClockBar = false;
 
   bool hasCubes() const { return !cubes.empty(); }
   // The boxes that score in a mode.

@@ -9,11 +9,15 @@ void stopClock(const ClockControls& c) {
   if (c.timer) c.timer->setEnabled(false);
 }
 
+void giveFullTime(ClockTime& t) { t.sdleft = t.sdtime; }
+
 void armClock(const ClockControls& c, ClockTime& t) {
-  t.sdleft = t.sdtime;
+  giveFullTime(t);
   c.timer->setEnabled(false);
   c.timer->setEnabled(true);
 }
+
+void fitClockBar(const ClockControls& c) { c.bar->setWidth(c.strip->width()); }
 
 void clockTick(const ClockControls& c, ClockTime& t) {
   t.sdleft -= kClockTickMs;

@@ -54,8 +54,13 @@ inline constexpr std::array<TimeLimitItem, 12> kTimeLimitItems = {{
 inline constexpr int kClockTickMs = 100;
 
 void stopClock(const ClockControls& c);
+// Full time again, the timer left as it is: a human claim on a board whose
+// clock runs on through the engine.
+void giveFullTime(ClockTime& t);
 // Full time, and the first tick a whole interval from now.
 void armClock(const ClockControls& c, ClockTime& t);
+// The black bar as wide as its strip again, where the clock left it.
+void fitClockBar(const ClockControls& c);
 // The timer's tick.
 void clockTick(const ClockControls& c, ClockTime& t);
 // A Sudden Death item chosen (index 1..): only it is checked, and `sdtime`

@@ -52,7 +52,7 @@ void dovrel::nameMove(int line) {
 void dovrel::markmov(int mrk) {
   moveCode_->setText("");
   nameMove(mrk);
-  if (!players_[1].checked()) return;
+  if (!shared_.twoPlayers->checked()) return;
   if (!runtime().clipboardClear()) return;
   runtime().clipboardSetText(moveCode_->text());
 }

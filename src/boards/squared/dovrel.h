@@ -8,7 +8,7 @@
 //   dovrel_design.cpp  the controls and menus of the design
 //   dovrel.cpp         load, the high-score list, the move's names
 //   claim.cpp          a claim by click, typed code or the clipboard
-//   new_game.cpp       New, the Games Menu, the players and "C&heat"
+//   new_game.cpp       New, the players' move entry and "C&heat"
 //   views.cpp          the inverse and reverse views and the diagram
 //   panels.cpp         the Display menu's panels and the window's sizes
 // The shared rules of play reach the window through its Port (port.h).
@@ -76,7 +76,6 @@ class dovrel : public plat::Form {
 
   // ---- New, modes, players, options
   void newGame();
-  void chooseGame(int index);
   void choosePlayers(int index);
   void showMoveEntry(bool shown);
   void toggleCheat();
@@ -108,7 +107,6 @@ class dovrel : public plat::Form {
   plat::ControlArray<plat::Label> zones_;         // Label22
   plat::Label* toName_ = nullptr;                 // Label10, beside the from-name Label8
   plat::TextBox* moveCode_ = nullptr;             // Text2, the clipboard's source
-  plat::Label* modeLabel_ = nullptr;              // Label36
   plat::Label* movesLeftCaption_ = nullptr;       // Label35 "Moves left:"
   plat::Label* movesTitle_ = nullptr;             // Label37
   plat::PictureBox* totalsPanel_ = nullptr;       // Picture1
@@ -121,8 +119,6 @@ class dovrel : public plat::Form {
   std::vector<plat::Control*> moveEntryControls_;
   // The grid labels and their pointers.
   std::vector<plat::Control*> grid_;
-  plat::ControlArray<plat::MenuItem> games_;  // game(0..2)
-  plat::ControlArray<plat::MenuItem> players_;  // ip(0..1)
   plat::MenuItem* gridItem_ = nullptr;          // grid
   plat::MenuItem* movesItem_ = nullptr;         // mvs
   plat::MenuItem* totalsItem_ = nullptr;        // cuscore

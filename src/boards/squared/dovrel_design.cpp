@@ -1,8 +1,10 @@
 // The design of the Squared window: every control and menu as the window is
 // built at each load, with its handlers attached.
+#include "boards/rules/game_menu.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/squared/dovrel.h"
 #include "boards/squared/layout.h"
+#include "boards/squared/profile.h"
 #include "boards/squared/tables.h"
 #include "boards/squared/views_layout.h"
 #include "boards/window_parts/side_labels.h"
@@ -110,13 +112,13 @@ void dovrel::buildLabels() {
       {RedPointsBox, "Label31", {6240, 6240, 2100, 255}},
       {RedPoints, "Label30", {6765, 6255, 1425, 210}, &shared_.points.red},
       {Status, "Label33", {2520, 6240, 3495, 255}, &shared_.status},
-      {Mode, "Label36", {240, 5880, 1815, 255}, &modeLabel_},
+      {Mode, "Label36", {240, 5880, 1815, 255}, &shared_.modeLabel},
   };
   // Blue's marker keeps its text at the left; "RED:" is in the text colour.
   window_parts::addSideLabels(*this, sides,
                        {.markerAlign = {Align::Left, Align::Centre},
                         .redBoxColour = plat::kSysWindowText,
-                        .statusText = "Click a line to start playing"});
+                        .statusText = squaredProfile().openingText.c_str()});
   movesLeftCaption_ = &add<plat::Label>("Label35", {.rect = {120, 880, 1095, 230}, .caption = "Moves left:", .foreColor = kWhite, .backColor = 0x0000C000, .align = Align::Centre, .visible = false});
   shared_.movesLeft = &add<plat::Label>("Label34", {.rect = {480, 1200, 225, 195}, .caption = "54", .foreColor = kWhite, .backColor = 0x00C000C0, .align = Align::Right, .visible = false});
   shared_.lastMove = &add<plat::Label>("Label21", {.rect = {6720, 5250, 1575, 225}, .align = Align::Centre, .visible = false});
@@ -220,14 +222,15 @@ void dovrel::buildMenus() {
 
   auto& xq = addMenu(nullptr, "xq", "Games Menu");
   const char* games[] = {"&Nurel", "&Tworel", "&Dovrel"};
-  for (int i = 0; i <= 2; ++i) addMenu(&xq, Name("game", i), games[i], {.checked = i == 0}).onClick = [this, i] { chooseGame(i); };
-  games_ = menuArray("game");
+  for (int i = 0; i <= 2; ++i)
+    addMenu(&xq, Name("game", i), games[i], {.checked = i == 0}).onClick = [this, i] { rules::chooseMode(port_, i); };
+  shared_.modes = menuArray("game");
 
   auto& sdz = addMenu(nullptr, "sdz", "Options");
-  addMenu(&sdz, Name("ip", 0), "&1 Player", {.checked = true}).onClick = [this] { choosePlayers(0); };
-  addMenu(&sdz, Name("ip", 1), "&2 Player").onClick = [this] { choosePlayers(1); };
-  players_ = menuArray("ip");
-  shared_.onePlayer = &players_[0];
+  shared_.onePlayer = &addMenu(&sdz, Name("ip", 0), "&1 Player", {.checked = true});
+  shared_.onePlayer->onClick = [this] { choosePlayers(0); };
+  shared_.twoPlayers = &addMenu(&sdz, Name("ip", 1), "&2 Player");
+  shared_.twoPlayers->onClick = [this] { choosePlayers(1); };
   addMenu(&sdz, Name("sep", 4), "-");
   shared_.cheat = &addMenu(&sdz, "ch", "C&heat");
   shared_.cheat->onClick = [this] { toggleCheat(); };

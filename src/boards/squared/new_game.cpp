@@ -1,5 +1,6 @@
-// New, the Games Menu, the players items and "C&heat".
+// New, the players items' move entry and "C&heat".
 #include "boards/rules/engine.h"
+#include "boards/rules/game_menu.h"
 #include "boards/rules/new_game.h"
 #include "boards/squared/dovrel.h"
 #include "boards/squared/tables.h"
@@ -9,12 +10,12 @@ namespace game::squared {
 
 void dovrel::newGame() {
   movesPanel_->setVisible(false);
-  const bool twoPlayers = players_[1].checked();
-  players_[0].setChecked(!twoPlayers);
-  players_[1].setChecked(twoPlayers);
-  for (const auto& [i, item] : games_) item->setChecked(false);
-  games_[game_.gamemode].setChecked(true);
-  const bool redOpens = rules::beginNewGame(port_, "Click a line to start playing");
+  const bool twoPlayers = shared_.twoPlayers->checked();
+  shared_.onePlayer->setChecked(!twoPlayers);
+  shared_.twoPlayers->setChecked(twoPlayers);
+  for (const auto& [i, item] : shared_.modes) item->setChecked(false);
+  shared_.modes[game_.gamemode].setChecked(true);
+  const bool redOpens = rules::beginNewGame(port_);
   for (int line = 1; line <= kLines; ++line)
     for (const auto* view : {&shared_.lines, &inverse_, &reverse_}) {
       plat::Line& l = (*view)[line];
@@ -24,33 +25,11 @@ void dovrel::newGame() {
   if (redOpens) rules::openForRed(port_);
 }
 
-void dovrel::chooseGame(int index) {
-  if (index == rules::kTworel && !players_[1].checked()) {
-    runtime().msgBox("   Tworel is a two player game only. Set number of players to two, then set to Tworel.");
-    return;
-  }
-  static const char* const captions[] = {"Game = Nurel", "Game = Tworel", "Game = Dovrel"};
-  for (const auto& [i, item] : games_) item->setChecked(i == index);
-  modeLabel_->setCaption(captions[index]);
-  game_.gamemode = index;
-}
-
 void dovrel::choosePlayers(int index) {
-  if (index == 0) {
-    if (games_[rules::kTworel].checked()) {
-      runtime().msgBox("   Tworel is a two player game only.");
-      return;
-    }
-    players_[0].setChecked(true);
-    players_[1].setChecked(false);
-    showMoveEntry(false);
-    return;
-  }
-  players_[1].setChecked(true);
-  players_[0].setChecked(false);
-  // The clock only runs against the computer.
-  rules::stopClock(shared_.clock);
-  showMoveEntry(true);
+  if (!rules::choosePlayers(port_, index)) return;
+  // Two players enter their moves by code.
+  showMoveEntry(index == 1);
+  if (index == 0) return;
   shared_.moveEntry.enter->setDefault(true);
   plat::TextBox& box = *shared_.moveEntry.box;
   box.setText("");

@@ -1,5 +1,6 @@
 #include "boards/squared/profile.h"
 
+#include "boards/rules/game_menu.h"
 #include "boards/squared/tables.h"
 
 namespace game::squared {
@@ -20,6 +21,9 @@ const rules::BoardProfile& squaredProfile() {
     p.computer = {.previewMs = 1000, .pauseBeforePlainMs = 1000, .noGoodMovesMessage = true};
     p.roundTabs = 2;
     p.invalidMoveText = "   Invalid move!";
+    // Tworel only once "2 Player" is checked; New leaves the mode label.
+    p.openingText = "Click a line to start playing";
+    p.gamesMenu = {.modeNames = rules::kLineGameNames, .tworelGuard = rules::TworelGuard::TwoFirst};
     return p;
   }();
   return profile;

@@ -1,5 +1,6 @@
 #include "boards/wall/profile.h"
 
+#include "boards/rules/game_menu.h"
 #include "boards/wall/tables.h"
 
 namespace game::wall {
@@ -31,6 +32,9 @@ const rules::BoardProfile& wallProfile() {
                   .visibleLinesOnly = true,
                   .wholeBoxesOnly = true};
     p.invalidMoveText = "   Invalid move!";
+    // Neither the Games Menu nor the players items ask the other.
+    p.openingText = "Click a corner dot to begin playing";
+    p.gamesMenu = {.modeNames = rules::kLineGameNames, .tworelGuard = rules::TworelGuard::None};
     return p;
   }();
   return profile;

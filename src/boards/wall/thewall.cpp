@@ -1,5 +1,5 @@
 // The Wall's load, activation and close routines, the label frames, the
-// menu lock, and the items of the Games Menu, Options and Display menus.
+// menu lock, and the items of the Options and Display menus.
 #include "boards/wall/thewall.h"
 
 #include "boards/rules/engine.h"
@@ -13,9 +13,7 @@ namespace game::wall {
 
 namespace {
 
-constexpr const char* kBeginText = "Click a corner dot to begin playing";
 constexpr const char* kNoFromDot = "      ";  // six blanks
-constexpr std::array<const char*, 3> kModeCaptions = {"Game = Nurel", "Game = Tworel", "Game = Dovrel"};
 
 }  // namespace
 
@@ -54,7 +52,7 @@ void thewall::resetGame(int movesLeft) {
   moves_->clear();
   game_.tomove = 0;
   status_->setForeColor(plat::colours::kBlack);
-  status_->setCaption(kBeginText);
+  status_->setCaption(wallProfile().openingText);
   state_.movesleft = movesLeft;
   movesLeft_->setCaption(std::to_string(movesLeft));
 }
@@ -92,17 +90,6 @@ int thewall::checkedLevelItem() const {
 }
 
 bool thewall::hidden(int line) const { return !LN_[line].visible(); }
-
-void thewall::chooseGame(int index) {
-  for (int i = 0; i <= 2; ++i) games_[static_cast<std::size_t>(i)]->setChecked(i == index);
-  modeLabel_->setCaption(kModeCaptions[static_cast<std::size_t>(index)]);
-  game_.gamemode = index;
-}
-
-void thewall::choosePlayers(int index) {
-  players_[static_cast<std::size_t>(index)]->setChecked(true);
-  players_[static_cast<std::size_t>(1 - index)]->setChecked(false);
-}
 
 void thewall::toggleCheat() {
   if (cheat_->checked()) {

@@ -99,8 +99,6 @@ class thewall : public plat::Form {
 
   // thewall.cpp
   void resetGame(int movesLeft);
-  void chooseGame(int index);
-  void choosePlayers(int index);
   void toggleCheat();
   void toggleSound();
   void toggleGrid();

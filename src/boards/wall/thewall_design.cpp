@@ -1,6 +1,8 @@
 // The design of the Wall's window: every control and menu as the window is
 // built at each load, with its handlers attached.
+#include "boards/rules/game_menu.h"
 #include "boards/wall/layout.h"
+#include "boards/wall/profile.h"
 #include "boards/wall/thewall.h"
 #include "boards/window_parts/side_labels.h"
 #include "platform/colours.h"
@@ -26,8 +28,6 @@ plat::Line::Props lineProps(plat::Point a, plat::Point b, plat::Colour c, bool v
 constexpr ProgramItem kOwnPrograms[] = {{"2D Dovrel- Basic", windows::kDazuridu}};
 
 constexpr std::array<const char*, 3> kGameItems = {"&Nurel", "&Tworel", "&Dovrel"};
-
-constexpr window_parts::SideLabelLook kLabelLook = {.statusText = "Click a corner dot to begin playing"};
 
 }  // namespace
 
@@ -57,7 +57,10 @@ void thewall::shareControls() {
   shared_.movesLeft = movesLeft_;
   shared_.lastMove = lastMove_;
   shared_.moveEntry = {.focusHolder = focusHolder_, .fromName = fromName_, .toName = toName_};
+  shared_.modeLabel = modeLabel_;
+  shared_.modes = menuArray("game");
   shared_.onePlayer = players_[0];
+  shared_.twoPlayers = players_[1];
   shared_.sound = sound_;
 }
 
@@ -105,6 +108,7 @@ void thewall::buildBoard() {
 
 void thewall::buildLabels() {
   using enum window_parts::SideLabel;
+  const window_parts::SideLabelLook look = {.statusText = wallProfile().openingText.c_str()};
   const window_parts::SideLabelPlace sides[] = {
       {BluePlate, "Label1", {120, 120, 855, 255}, &blueName_},
       {BlueScore, "Label5", {1080, 120, 615, 495}, &blueScore_},
@@ -113,7 +117,7 @@ void thewall::buildLabels() {
       {RedScore, "Label6", {7440, 120, 615, 495}, &redScore_},
       {RedMarker, "Label3", {6480, 400, 855, 255}, &redTurn_},
   };
-  window_parts::addSideLabels(*this, sides, kLabelLook);
+  window_parts::addSideLabels(*this, sides, look);
 
   // The move being made: its first dot and the dot clicked last.
   add<Label>("Label7", {.rect = {2520, 120, 615, 255}, .caption = "From..", .foreColor = kBlack, .transparent = true});
@@ -148,7 +152,7 @@ void thewall::buildLabels() {
       {RedPointsBox, "Label31", {6120, 6240, 2100, 255}, &redPointsBox_},
       {RedPoints, "Label30", {6640, 6255, 1425, 210}, &redPoints_},
   };
-  window_parts::addSideLabels(*this, bottom, kLabelLook);
+  window_parts::addSideLabels(*this, bottom, look);
 }
 
 void thewall::buildPanel() {
@@ -184,14 +188,14 @@ void thewall::buildMenus() {
   auto& xq = addMenu(nullptr, "xq", "Games Menu");
   for (int i = 0; i <= 2; ++i) {
     games_[static_cast<std::size_t>(i)] = &addMenu(&xq, Name("game", i), kGameItems[static_cast<std::size_t>(i)], {.checked = i == 0});
-    games_[static_cast<std::size_t>(i)]->onClick = [this, i] { chooseGame(i); };
+    games_[static_cast<std::size_t>(i)]->onClick = [this, i] { rules::chooseMode(port_, i); };
   }
 
   auto& sd = addMenu(nullptr, "sd", "Options");
   players_[0] = &addMenu(&sd, Name("ip", 0), "&1 Player", {.checked = true});
-  players_[0]->onClick = [this] { choosePlayers(0); };
+  players_[0]->onClick = [this] { rules::choosePlayers(port_, 0); };
   players_[1] = &addMenu(&sd, Name("ip", 1), "&2 Player");
-  players_[1]->onClick = [this] { choosePlayers(1); };
+  players_[1]->onClick = [this] { rules::choosePlayers(port_, 1); };
   addMenu(&sd, Name("sep", 2), "-");
   cheat_ = &addMenu(&sd, "ch", "C&heat");
   cheat_->onClick = [this] { toggleCheat(); };

@@ -1,10 +1,7 @@
-// The wheel window's load routine, the Games Menu, the players items and the
-// Levels toggle.
+// The wheel window's load routine, the Games Menu and the Levels toggle.
 #include "boards/wheel/Form1b.h"
 
-#include <string>
-
-#include "boards/rules/sudden_death.h"
+#include "boards/rules/game_menu.h"
 #include "shell/module.h"
 
 namespace game::wheel {
@@ -13,7 +10,7 @@ void Form1b::start() { faceedges_ = kCellSides; }
 
 Level Form1b::level() const { return levels_[1].checked() ? Level::Dazuridu : Level::Veziduzodo; }
 
-bool Form1b::onePlayer() const { return players_[0].checked(); }
+bool Form1b::onePlayer() const { return shared_.onePlayer->checked(); }
 
 void Form1b::onLoad() {
   centreOnScreen();
@@ -34,35 +31,12 @@ void Form1b::onLoad() {
 }
 
 void Form1b::chooseGame(int index) {
-  plat::Label& status = *shared_.status;
-  status.setCaption("Click a line to begin playing");
-  for (const auto& [i, item] : games_) item->setChecked(i == index);
+  if (!rules::chooseMode(port_, index)) return;
+  // The circle games are played on the circles' zones, the line games on
+  // the lines'.
   const bool circles = isCircleGame(index);
   for (const auto& [cell, zone] : circleZones_) zone->setVisible(circles);
   for (const auto& [line, zone] : lineZones_) zone->setVisible(!circles);
-  if (index == kTworel) {
-    // Tworel is played by two; the switch is silent.
-    players_[0].setChecked(false);
-    players_[1].setChecked(true);
-  }
-  if (circles) status.setCaption("Click a circle to begin playing");
-  modeLabel_->setCaption(std::string("Game = ") + rules::kGameNames[static_cast<std::size_t>(index)]);
-  game_.gamemode = index;
-}
-
-void Form1b::choosePlayers(int index) {
-  if (index == 1) {
-    players_[0].setChecked(false);
-    players_[1].setChecked(true);
-    rules::stopClock(shared_.clock);  // no clock between two players
-    return;
-  }
-  if (games_[kTworel].checked()) {
-    runtime().msgBox("   Tworel is a two player game only.");
-    return;
-  }
-  players_[0].setChecked(true);
-  players_[1].setChecked(false);
 }
 
 void Form1b::toggleLevel() {

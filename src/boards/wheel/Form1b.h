@@ -6,7 +6,7 @@
 //
 // The window is one class whose behaviour is spread over files by job:
 //   Form1b_design.cpp  the controls and menus of the design
-//   Form1b.cpp         load, the Games Menu, the players and the Levels toggle
+//   Form1b.cpp         load, the Games Menu and the Levels toggle
 //   new_game.cpp       New, and the opening of the side that starts
 //   claim.cpp          a claim by click, the twin of an edge circle's line on
 //                      Veziduzodo (bbland), and the engine of the line games
@@ -80,7 +80,6 @@ class Form1b : public plat::Form {
 
   // Form1b.cpp
   void chooseGame(int index);
-  void choosePlayers(int index);
   void toggleLevel();
 
   // new_game.cpp
@@ -98,15 +97,13 @@ class Form1b : public plat::Form {
 
   // ---- controls and menus, filled by build() at every load
   // The controls the shared rules touch: the lines Line1, the cells'
-  // circles Shape1, the status line, scores, turn markers, rounds list,
-  // totals and the clock.
+  // circles Shape1, the status line, scores, turn markers, the mode label,
+  // rounds list, totals, the clock, and the Games Menu's and the players'
+  // items.
   rules::BoardControls shared_;
   plat::ControlArray<plat::Label> lineZones_;    // Label1
   plat::ControlArray<plat::Label> circleZones_;  // Label2
-  plat::Label* modeLabel_ = nullptr;             // Label36
   plat::ControlArray<plat::MenuItem> levels_;    // ver(1..2)
-  plat::ControlArray<plat::MenuItem> games_;     // game(0..4)
-  plat::ControlArray<plat::MenuItem> players_;   // ip(0..1)
 
   Port port_{*this};
   CircleCells cells_{shared_, *this};

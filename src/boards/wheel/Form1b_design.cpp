@@ -1,5 +1,6 @@
 // The design of the wheel's window: its controls, their places in twips of
 // the client area, their captions and colours, and the menu bar.
+#include "boards/rules/game_menu.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/wheel/Form1b.h"
 #include "boards/wheel/layout.h"
@@ -76,11 +77,12 @@ void Form1b::buildBoard() {
 void Form1b::buildLabels() {
   // Top row: Blue on the left, the status line and the time bar in the
   // middle, Red on the right.
-  window_parts::addHeaderRow(*this, shared_, "Click a circle to begin playing", window_parts::HeaderStacking::ScoreAboveMarker);
+  // The design invites to the circle games: the window opens in Super Smash.
+  window_parts::addHeaderRow(*this, shared_, wheelProfile().squareOpeningText.c_str(), window_parts::HeaderStacking::ScoreAboveMarker);
 
   // Right-hand column: the rounds list with its headings, the running
   // totals and the game's name.
-  modeLabel_ = &window_parts::addRoundsColumn(*this, shared_.rounds);
+  shared_.modeLabel = &window_parts::addRoundsColumn(*this, shared_.rounds);
 }
 
 void Form1b::buildPanels() {
@@ -113,15 +115,15 @@ void Form1b::buildMenus() {
   auto& games = addMenu(nullptr, "sks", "Games Menu");
   for (int i = kNurel; i <= kRibbonSmash; ++i)
     addMenu(&games, Name("game", i), rules::kGameNames[static_cast<std::size_t>(i)]).onClick = [this, i] { chooseGame(i); };
-  games_ = menuArray("game");
+  shared_.modes = menuArray("game");
 
   auto& options = addMenu(nullptr, "ks", "Options");
   for (int i = 0; i <= 1; ++i)
     addMenu(&options, Name("ip", i), i == 0 ? "1 player verus the computer" : "2 Players", {.checked = i == 0}).onClick = [this, i] {
-      choosePlayers(i);
+      rules::choosePlayers(port_, i);
     };
-  players_ = menuArray("ip");
-  shared_.onePlayer = &players_[0];
+  shared_.onePlayer = &menu("ip", 0);
+  shared_.twoPlayers = &menu("ip", 1);
   addMenu(&options, "kssep", "-");
   auto& sudden = addMenu(&options, "sdm", "Sudden Death");
   shared_.noTimeLimit = &rules::addTimeLimitItems(*this, sudden, kTimeLimits, kTimeLimits, shared_.clock, game_);

@@ -9,12 +9,6 @@ namespace game::wheel {
 
 using namespace plat::colours;
 
-namespace {
-
-const char* beginText(int mode) { return isCircleGame(mode) ? "Click a circle to begin playing" : "Click a line to begin playing"; }
-
-}  // namespace
-
 void Form1b::resetBoard() {
   for (const auto& [cell, circle] : shared_.boxMarkers) {
     circle->setFillColor(backColor());
@@ -27,12 +21,7 @@ void Form1b::resetBoard() {
 }
 
 void Form1b::newGame() {
-  const bool redOpens = rules::beginNewGame(port_, beginText(game_.gamemode));
-  // The bar is as wide as its strip again; it stays where the clock left it.
-  shared_.clock.bar->setWidth(shared_.clock.strip->width());
-  // The bare name: the Games Menu alone writes "Game = ".  The two longer
-  // names keep whatever the label says.
-  if (game_.gamemode <= kSmash) modeLabel_->setCaption(rules::kGameNames[static_cast<std::size_t>(game_.gamemode)]);
+  const bool redOpens = rules::beginNewGame(port_);
   resetBoard();
   if (!redOpens) return;
   switch (game_.gamemode) {

@@ -12,6 +12,7 @@
 
 #include "boards/rules/claim.h"
 #include "boards/rules/engine.h"
+#include "boards/rules/game_menu.h"
 #include "support/game_harness.h"
 #include "support/scripted_form.h"
 
@@ -25,6 +26,8 @@ inline rules::BoardProfile stripProfile() {
   p.lockedMenus = {"opt", "xq", "sdz"};
   p.squareFlash = {.blinks = 1, .onMs = 500};
   p.cubeFlash = {.blinks = 1, .onMs = 1000};
+  p.openingText = "Click a line to start playing";
+  p.gamesMenu = {.modeNames = rules::kLineGameNames, .tworelGuard = rules::TworelGuard::TwoFirst};
   return p;
 }
 
@@ -51,6 +54,7 @@ struct StripParts {
       f.add<plat::Line>(plat::Name("LN", i), {.x1 = ends[i][0], .y1 = ends[i][1], .x2 = ends[i][2], .y2 = ends[i][3], .color = 0x00000000});
     ui_.lines = f.array<plat::Line>("LN");
     ui_.status = &f.add<plat::Label>("Label33", {.rect = {0, 3000, 4000, 255}, .foreColor = rules::kBlueStatus});
+    ui_.modeLabel = &f.add<plat::Label>("Label36", {.rect = {0, 3300, 2000, 255}, .caption = "Game = Nurel"});
     ui_.scores = {&f.add<plat::Label>("Label5", {.caption = "0"}), &f.add<plat::Label>("Label6", {.caption = "0"})};
     ui_.points = {&f.add<plat::Label>("Label29", {.caption = "0"}), &f.add<plat::Label>("Label30", {.caption = "0"})};
     ui_.turnMarkers = {&f.add<plat::Label>("Label4", {.caption = "Your turn"}),
@@ -67,12 +71,14 @@ struct StripParts {
     ui_.clock = {&timer, &strip, &bar};
     f.addMenu(nullptr, "opt", "Programs");
     auto& games = f.addMenu(nullptr, "xq", "Games Menu");
-    f.addMenu(&games, plat::Name("game", 0), "&Nurel", {.checked = true});
-    f.addMenu(&games, plat::Name("game", 1), "&Tworel");
-    f.addMenu(&games, plat::Name("game", 2), "&Dovrel");
+    const char* modes[] = {"&Nurel", "&Tworel", "&Dovrel"};
+    for (int i = 0; i <= 2; ++i)
+      f.addMenu(&games, plat::Name("game", i), modes[i], {.checked = i == 0}).onClick = [this, i] { rules::chooseMode(*board_, i); };
+    ui_.modes = f.menuArray("game");
     auto& options = f.addMenu(nullptr, "sdz", "Options");
     ui_.onePlayer = &f.addMenu(&options, plat::Name("ip", 0), "&1 Player");
-    f.addMenu(&options, plat::Name("ip", 1), "&2 Player", {.checked = true});
+    ui_.twoPlayers = &f.addMenu(&options, plat::Name("ip", 1), "&2 Player", {.checked = true});
+    for (int i = 0; i <= 1; ++i) f.menu("ip", i).onClick = [this, i] { rules::choosePlayers(*board_, i); };
     ui_.cheat = &f.addMenu(&options, "ch", "C&heat");
     ui_.sound = &f.addMenu(&options, "snd", "&Sound", {.checked = true});
     ui_.noTimeLimit = &rules::addTimeLimitItems(f, options, 10, 10, ui_.clock, state_);
@@ -83,12 +89,15 @@ struct StripParts {
   rules::GameState state_;
   rules::BoardControls ui_;
   plat::Form* form_ = nullptr;
+  rules::Board* board_ = nullptr;  // the board the menus choose for, made after the parts
 };
 
 class StripBoard : private StripParts, public rules::Board {
  public:
   explicit StripBoard(GameHarness& h, rules::BoardProfile p = stripProfile())
-      : StripParts(h, std::move(p)), Board(*form_, stripProfile_, state_, ui_) {}
+      : StripParts(h, std::move(p)), Board(*form_, stripProfile_, state_, ui_) {
+    board_ = this;
+  }
 
   // The claim of a human for the side to move, as a board's click makes it.
   void claim(int line) {
