@@ -12,26 +12,51 @@
 
 namespace plat::qt {
 
+namespace {
+
+// Liberation Sans Bold's advances, in per cent of its own, where it stands in
+// for the windows' bold sans (see toQFont).
+constexpr double kSansBoldSpacingPercent = 93;
+
+}  // namespace
+
 QColor toQColor(Colour c) {
   const Colour r = resolveColour(c);
   return QColor(redOf(r), greenOf(r), blueOf(r));
 }
 
 QFont toQFont(const Font& f) {
+  // Times New Roman and Courier New have free faces of the same metrics; the
+  // windows' own face, the bitmap sans "MS Sans Serif", has none, and
+  // Liberation Sans stands in for it (see below).
   QString family = QString::fromStdString(f.face);
   const QString lower = family.toLower();
-  if (lower.contains("times") || (lower.contains("serif") && !lower.contains("sans")))
+  bool sans = false;
+  if (lower.contains("times") || (lower.contains("serif") && !lower.contains("sans"))) {
     family = "Liberation Serif";
-  else if (lower.contains("courier") || lower.contains("mono"))
+  } else if (lower.contains("courier") || lower.contains("mono")) {
     family = "Liberation Mono";
-  else
+  } else {
     family = "Liberation Sans";
+    sans = true;
+  }
   QFont q(family);
   // Point sizes are meant at 96 pixels an inch, whatever this screen says.
   q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
   q.setBold(f.bold);
   q.setItalic(f.italic);
   q.setUnderline(f.underline);
+  // The windows were laid out for their face's widths.  At 8.25 points the
+  // bitmap face draws capitals 9 pixels tall in a 13-pixel line, much as
+  // Liberation Sans does at 11 pixels, and its regular glyphs are a few per
+  // cent narrower.  Liberation Sans Bold is some 5 per cent wider than the
+  // regular face, and the designs' tightest bold captions ("Blue points" in
+  // a 57-pixel heading) fit only at about the bitmap face's regular widths:
+  // bold is set that much tighter, its glyphs left as they are.
+  if (sans && f.bold) q.setLetterSpacing(QFont::PercentageSpacing, kSansBoldSpacingPercent);
+  // Advances as the font designs them, whatever the desktop's hinting:
+  // hinted widths would move captions by a pixel here and there.
+  q.setHintingPreference(QFont::PreferVerticalHinting);
   return q;
 }
 
