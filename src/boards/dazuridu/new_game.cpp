@@ -1,8 +1,9 @@
 // New, the Games Menu, the players items and the Levels toggle.
 #include "boards/dazuridu/Form1.h"
 #include "boards/dazuridu/tables.h"
-#include "boards/rules/engine.h"
 #include "boards/rules/new_game.h"
+#include "boards/rules/smash_referee.h"
+#include "boards/rules/sudden_death.h"
 #include "platform/colours.h"
 #include "shell/module.h"
 

@@ -2,6 +2,7 @@
 
 #include "boards/rules/board.h"
 #include "boards/rules/engine.h"
+#include "boards/rules/sudden_death.h"
 
 namespace game::rules {
 

@@ -1,6 +1,7 @@
 // New, the Games Menu, the players items and "C&heat".
-#include "boards/rules/engine.h"
+#include "boards/rules/counting.h"
 #include "boards/rules/new_game.h"
+#include "boards/rules/sudden_death.h"
 #include "boards/squared/dovrel.h"
 #include "boards/squared/tables.h"
 #include "platform/runtime.h"
