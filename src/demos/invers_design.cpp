@@ -36,9 +36,12 @@ void invers::buildWindow() {
   lower_ = &add<plat::Line>("Line3", lineProps({{3360, 4800}, {6720, 8280}}, colour::kRed));
   const plat::Segment frame[] = {{{13320, 120}, {120, 120}}, {{120, 120}, {120, 11040}}, {{13320, 120}, {13320, 11040}}, {{13320, 11040}, {120, 11040}}};
   for (int i = 0; i < 4; ++i) add<plat::Line>(Name("Line24", i), lineProps(frame[i], plat::kSysWindowText, {.width = 2}));
-  // Outside the window until "2D single >" aims them.
-  topRight_ = &add<plat::Line>("Line25", lineProps({{13560, 3240}, {14280, 600}}, colour::kMagenta));
-  bottomRight_ = &add<plat::Line>("Line26", lineProps({{13560, 3480}, {16080, 5280}}, colour::kRed));
+  // Outside the window until "2D single >" aims them.  Drawn from x 13560
+  // they would still show as two short stubs at the right edge (the client
+  // area is 13665 wide): they lie 120 twips further right, a pixel clear of
+  // it, in the same shape.
+  topRight_ = &add<plat::Line>("Line25", lineProps({{kHiddenRayStart, 3240}, {kHiddenRayStart + 720, 600}}, colour::kMagenta));
+  bottomRight_ = &add<plat::Line>("Line26", lineProps({{kHiddenRayStart, 3480}, {kHiddenRayStart + 2520, 5280}}, colour::kRed));
 
   singleButton_ = &add<plat::CommandButton>(Name("Command1", 0), {.rect = {120, 120, 1215, 375}, .caption = "2D single >"});
   singleButton_->onClick = [this] { single(); };
