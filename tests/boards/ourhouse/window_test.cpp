@@ -148,11 +148,6 @@ TEST_F(Window, TheTimeBarShowsTheWholeSpectrumWithTheBlackBarOutOfSight) {
 }
 
 TEST_F(Window, TheMenuBarIsAsDesigned) {
-  auto captionsOf = [](const plat::MenuItem& m) {
-    Captions out;
-    for (const plat::MenuItem* i : m.items()) out.push_back(i->caption());
-    return out;
-  };
   Captions tops, shown;
   for (plat::MenuItem* m : w->topMenus()) {
     tops.push_back(m->caption());

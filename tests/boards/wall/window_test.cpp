@@ -89,9 +89,7 @@ TEST_F(Window, TheMenuBarHoldsTheDesignsItemsInOrder) {
     const plat::MenuItem& top = *w->topMenus()[m];
     EXPECT_EQ(top.name(), bar[m].name);
     EXPECT_EQ(top.caption(), bar[m].caption);
-    std::vector<std::string> captions;
-    for (const plat::MenuItem* i : top.items()) captions.push_back(i->caption());
-    EXPECT_EQ(captions, bar[m].items) << bar[m].caption;
+    EXPECT_EQ(captionsOf(top), bar[m].items) << bar[m].caption;
   }
   EXPECT_EQ(item("new").shortcut(), plat::fkey(5));
   EXPECT_EQ(item("quit").shortcut(), plat::fkey(9));
