@@ -1,11 +1,12 @@
 // The 4D level viewer's load, colour boxes and turn.
 #include "demos/form5d.h"
 
-#include "demos/ring_turn.h"
+#include "turns/ring_turn.h"
 
 namespace game::demos {
 
 using namespace level_viewer;
+using namespace turns;
 
 plat::Line& form5d::figureLine(int figure, int line) const {
   return figures_[static_cast<std::size_t>(figure)][itemOf(figure, line)];
@@ -35,7 +36,7 @@ void form5d::turn() {
   const int c = ++exturn1_;
   for (const auto& ring : kRings) {
     auto cube = [&](int p) { return ring[static_cast<std::size_t>(p - 1)]; };
-    const bool carried = figureLine(cube(1), 1).visible();
+    const bool carried = figureLine(cube(carriedFrom(Turn::Forward)), 1).visible();
     for (int p = 1; p <= kRingSize; ++p) {
       const plat::Colour shown = homecolor(cube(homeShownAt(p, c)));
       for (int line = 1; line <= kFigureLines; ++line) figureLine(cube(p), line).setBorderColor(shown);

@@ -12,8 +12,8 @@
 #include <array>
 
 #include "demos/funone_tables.h"
-#include "demos/ring_turn.h"
 #include "platform/form.h"
+#include "turns/ring_turn.h"
 
 namespace game::demos {
 
@@ -69,10 +69,10 @@ class funone : public plat::Form {
   void nudge();
 
   // funone_turns.cpp
-  void turn(const cube_net::Ring& ring, int& counter, Turn t);
+  void turn(const cube_net::Ring& ring, int& counter, turns::Turn t);
   void copySmallRenderings();
-  void externalTurn(Turn t);
-  void internalTurn(const cube_net::Ring& ring, int& counter, Turn t);
+  void externalTurn(turns::Turn t);
+  void internalTurn(const cube_net::Ring& ring, int& counter, turns::Turn t);
 
   std::array<plat::Colour, cube_net::kFaces + 1> homecolors_{};
   int exturn3_ = 0;

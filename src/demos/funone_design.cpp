@@ -9,6 +9,7 @@
 namespace game::demos {
 
 using namespace cube_net;
+using turns::Turn;
 namespace colour = plat::colours;
 using plat::Name;
 

@@ -7,10 +7,11 @@
 namespace game::demos {
 
 using namespace cube_net;
+using namespace turns;
 
 void funone::turn(const Ring& ring, int& counter, Turn t) {
   auto slot = [&](int p, int line) -> plat::Line& { return faceLine(Rendering::Large, ring.places[static_cast<std::size_t>(p - 1)], line); };
-  const bool carried = slot(t == Turn::Forward ? 1 : kRingSize, 1).visible();
+  const bool carried = slot(carriedFrom(t), 1).visible();
 
   counter = turnedCounter(counter, t);
   for (int p = 1; p <= kRingSize; ++p) {

@@ -2,16 +2,18 @@
 
 #include <string>
 
-#include "shell/switching.h"
-
 namespace game {
 
 void addProgramItems(plat::Form& w, plat::MenuItem& programs, std::span<const ProgramItem> items,
-                     const char* itemName) {
+                     const ProgramsMenu& own) {
+  const std::string checked = own.checked != nullptr ? own.checked : w.name();
   int index = 0;
   for (const ProgramItem& item : items) {
     const std::string target = item.target;
-    w.addMenu(&programs, plat::Name(itemName, ++index), item.caption, {.checked = target == w.name()}).onClick = [&w, target] {
+    const char* caption = item.caption;
+    for (const ProgramItem& worded : own.ownCaptions)
+      if (target == worded.target) caption = worded.caption;
+    w.addMenu(&programs, plat::Name(own.itemName, ++index), caption, {.checked = target == checked}).onClick = [&w, target] {
       switchto(w, target);
     };
   }

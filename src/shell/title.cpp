@@ -9,11 +9,9 @@ namespace game {
 
 void title::onLoad() {
   // Every step goes on whatever the one before it did.
-  auto& background = get<plat::Image>("Image4");
-  background.setPicture(get<plat::Image>("Image3").picture());
-  background.move(0, 0);
-  auto& launcher = get<plat::PictureBox>("Picture1");
-  launcher.move(120, 120);
+  launcherBackground_->setPicture(background_->picture());
+  launcherBackground_->move(0, 0);
+  launcher_->move(120, 120);
 
   Module& m = module(runtime());
   m.progdir = runtime().currentDirectory();
@@ -22,19 +20,19 @@ void title::onLoad() {
   setHeight(kSplashHeight);
   setWidth(kWidth);
   centreOnScreen();
-  get<plat::PictureBox>("Picture2").move(0, 0);
+  splash_->move(0, 0);
   // Beneath the splash until the splash ends.
-  launcher.setVisible(true);
+  launcher_->setVisible(true);
 
   hoverlevel = -1;
   hovercolor = kBackColour;
 }
 
 void title::endSplash() {
-  get<plat::PictureBox>("Picture2").setVisible(false);
+  splash_->setVisible(false);
   setHeight(kLauncherHeight);
   centreOnScreen();
-  get<plat::Timer>("Timer2").setEnabled(false);
+  splashTimer_->setEnabled(false);
 }
 
 void title::gosquared() { switchto(*this, windows::kSquared); }
@@ -59,16 +57,15 @@ void title::hoverEntry(int index) {
   if (kLevelList[index].role == EntryRole::Heading) return;
   const bool saved = hovercolor != kBackColour;
   if (saved && hoverlevel == index) return;
-  auto entries = array<plat::Label>("Label11");
-  if (saved) entries[hoverlevel].setForeColor(hovercolor);
-  hovercolor = entries[index].foreColor();
+  if (saved) entries_[hoverlevel].setForeColor(hovercolor);
+  hovercolor = entries_[index].foreColor();
   hoverlevel = index;
-  entries[index].setForeColor(kHighlight);
+  entries_[index].setForeColor(kHighlight);
 }
 
 void title::hoverBackground() {
   if (hovercolor == kBackColour) return;
-  get<plat::Label>("Label11", hoverlevel).setForeColor(hovercolor);
+  entries_[hoverlevel].setForeColor(hovercolor);
   hovercolor = kBackColour;
 }
 
@@ -89,7 +86,7 @@ void title::pressButton(int index) {
       break;
     case 2: offerBook(); break;
   }
-  get<plat::OptionButton>("Option2").setValue(true);
+  idleOption_->setValue(true);
 }
 
 void title::offerBook() {

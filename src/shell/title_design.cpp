@@ -17,9 +17,9 @@ namespace {
 using plat::Name;
 using plat::Rect;
 
-constexpr plat::Colour kButtonText = 0x00C00000;
-constexpr plat::Colour kButtonFace = 0x00FFFFFF;
-constexpr plat::Colour kEmblemBlue = 0x00FF0000;
+constexpr plat::Colour kButtonText = kMediumBlue;
+constexpr plat::Colour kButtonFace = kWhite;
+constexpr plat::Colour kEmblemBlue = kBlue;
 // The emblem's letter: the D of Dovrel.
 constexpr const char* kEmblemLetter = "D";
 
@@ -47,21 +47,24 @@ void title::build() {
   setBounds(0, 0, kWidth, kLauncherHeight);
 
   // Bottom of the stacking order first.
-  addPicture(*this, *this, "Image3", {0, 0, 7335, 5295}, art::background);
+  background_ = &addPicture(*this, *this, "Image3", {0, 0, 7335, 5295}, art::background);
   drawLines(*this, *this, title_drawing::kWindowFrame);
   // Below the window's lower edge, so never seen; Enter presses it.
   add<plat::CommandButton>("Command1", {.rect = {240, 6240, 615, 375}, .caption = "Command1", .isDefault = true})
       .onClick = [this] { gosquared(); };
-  addTimer("Timer2", {.interval = 3000, .enabled = true}).onTimer = [this] { endSplash(); };
+  splashTimer_ = &addTimer("Timer2", {.interval = 3000, .enabled = true});
+  splashTimer_->onTimer = [this] { endSplash(); };
   buildLauncher();
   buildSplash();
 }
 
 void title::buildLauncher() {
-  auto& panel = add<plat::PictureBox>("Picture1", {.rect = {120, 120, 7095, 5055}, .backColor = kBackColour, .visible = false});
-  add<plat::Image>(panel, "Image4", {.rect = {0, 0, 7095, 5055}, .stretch = true}).onMouseMove =
-      [this](const plat::MouseArgs&) { hoverBackground(); };
+  launcher_ = &add<plat::PictureBox>("Picture1", {.rect = {120, 120, 7095, 5055}, .backColor = kBackColour, .visible = false});
+  auto& panel = *launcher_;
+  launcherBackground_ = &add<plat::Image>(panel, "Image4", {.rect = {0, 0, 7095, 5055}, .stretch = true});
+  launcherBackground_->onMouseMove = [this](const plat::MouseArgs&) { hoverBackground(); };
 
+  entries_ = plat::ControlArray<plat::Label>("Label11");
   for (int i = 0; i < kLevelCount; ++i) {
     const LevelEntry& e = kLevelList[i];
     auto& label = add<plat::Label>(panel, Name("Label11", i),
@@ -74,6 +77,7 @@ void title::buildLauncher() {
                                     .autoSize = e.fitted});
     label.onClick = [this, i] { quicklaunch(i); };
     label.onMouseMove = [this, i](const plat::MouseArgs&) { hoverEntry(i); };
+    entries_.add(i, label);
   }
 
   struct Button {
@@ -95,16 +99,17 @@ void title::buildLauncher() {
                              .backColor = kButtonFace})
         .onClick = [this, i] { pressButton(i); };
   // Takes the selection after every press, so each button can be pressed again.
-  add<plat::OptionButton>(panel, "Option2",
-                          {.rect = {7080, 960, 615, 4155},
-                           .caption = "Option2",
-                           .font = plat::sansBold(8.25),
-                           .foreColor = kButtonText,
-                           .backColor = kButtonFace});
+  idleOption_ = &add<plat::OptionButton>(panel, "Option2",
+                                         {.rect = {7080, 960, 615, 4155},
+                                          .caption = "Option2",
+                                          .font = plat::sansBold(8.25),
+                                          .foreColor = kButtonText,
+                                          .backColor = kButtonFace});
 }
 
 void title::buildSplash() {
-  auto& splash = add<plat::PictureBox>("Picture2", {.rect = {0, 0, 7605, 3855}, .backColor = kBackColour, .border = false});
+  splash_ = &add<plat::PictureBox>("Picture2", {.rect = {0, 0, 7605, 3855}, .backColor = kBackColour, .border = false});
+  auto& splash = *splash_;
   addPicture(*this, splash, "Image1", {2280, 760, 2685, 2130}, art::splashLattice);
   addPicture(*this, splash, Name("Image5", 0), {2545, 240, 2160, 360}, art::nameBanner);
   addPicture(*this, splash, Name("Image5", 1), {2620, 3060, 2130, 360}, art::dimensionsBanner);

@@ -248,6 +248,14 @@ const ScreenState kStates[] = {
        d.menu(f, "ip", 1);
        for (int zone : {0, 5, 12, 20, 33, 40}) d.click(f.get<plat::Label>("Label2", zone));
      }},
+    // Both "Mysterious" figures shown, then the running totals over them.
+    {"fourd_totals_over_figures", windows::kFourD,
+     [](ScreenDriver& d) {
+       Form& f = d.open(windows::kFourD);
+       d.click(f.get<plat::CheckBox>("Check1", 9));
+       d.click(f.get<plat::CheckBox>("Check1", 10));
+       d.menu(f, "cuscore");
+     }},
     {"ourhouse_fresh", windows::kOurHouse, [](ScreenDriver& d) { d.open(windows::kOurHouse); }},
     {"ourhouse_claims_and_rounds", windows::kOurHouse,
      [](ScreenDriver& d) {

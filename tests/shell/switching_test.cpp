@@ -170,7 +170,7 @@ TEST_F(Shell, ProgramsItemsTakeTheBoardsItemNameAndSwitchToTheirTargets) {
     if (itemName.empty())
       game::addProgramItems(f, programs, kItems);
     else
-      game::addProgramItems(f, programs, kItems, itemName.c_str());
+      game::addProgramItems(f, programs, kItems, {.itemName = itemName.c_str()});
   });
   for (const char* name : {"", "opme"}) {
     itemName = name;
@@ -185,6 +185,34 @@ TEST_F(Shell, ProgramsItemsTakeTheBoardsItemNameAndSwitchToTheirTargets) {
     EXPECT_FALSE(board.loaded());
     EXPECT_TRUE(h.rt().form(windows::kSquared).visible());
   }
+}
+
+// A board states only what its menu has of its own: its wording of some
+// items, kept to their targets, and the check mark on another board's item.
+TEST_F(Shell, ProgramsItemsTakeTheBoardsOwnWordingAndCheckMark) {
+  static constexpr game::ProgramItem kItems[] = {
+      {"Dazuridu", windows::kDazuridu}, {"Squared", windows::kSquared}, {"This one", "programs"}};
+  static constexpr game::ProgramItem kOwn[] = {{"Basic", windows::kDazuridu}, {"Not offered", windows::kWall}};
+  ScriptedForm::registerAs(h.rt(), "programs", [&](ScriptedForm& f) {
+    f.setBounds(0, 0, 6000, 5000);
+    game::addProgramItems(f, f.addMenu(nullptr, "opt", "Programs"), kItems,
+                          {.checked = windows::kDazuridu, .ownCaptions = kOwn});
+  });
+  Form& board = h.open("programs");
+  struct Expected {
+    const char* caption;
+    bool checked;
+  };
+  const Expected expected[] = {{"Basic", true}, {"Squared", false}, {"This one", false}};
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(board.menu("cbm", i).caption(), expected[i - 1].caption);
+    EXPECT_EQ(board.menu("cbm", i).checked(), expected[i - 1].checked);
+  }
+  EXPECT_EQ(board.menuArray("cbm").count(), 3);
+  ASSERT_TRUE(h.menu(board, "cbm", 1));
+  EXPECT_FALSE(board.loaded());
+  EXPECT_TRUE(h.rt().form(windows::kDazuridu).visible());
 }
 
 }  // namespace

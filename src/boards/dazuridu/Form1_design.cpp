@@ -35,17 +35,6 @@ Font sans(double size, bool bold = false) { return Font{"MS Sans Serif", size, b
 // beyond the strip's right end and slides in as time runs out.
 constexpr window_parts::ClockPlaces kClock = {.strip = {2965, 600, 3690, 30}, .bar = {3690, 0, 5295, 255}};
 
-// The Programs menu: the boards this one switches to.
-constexpr game::ProgramItem kPrograms[] = {
-    {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
-    {"2D Dovrel- Our House", windows::kOurHouse},
-    {"2D Dovrel- Beyond Veziduzodo - Torus Ferris Donut Wheel", windows::kBeyondVeziduzodo},
-    {"3D Dovrel- Squared", windows::kSquared},
-    {"3D Dovrel- The Wall", windows::kWall},
-    {"3D Dovrel- Duderi", windows::kDuderi},
-    {"4D Dovrel- Basic", windows::kFourD},
-};
-
 }  // namespace
 
 void Form1::build() {
@@ -152,7 +141,7 @@ void Form1::buildMenus() {
   addMenu(&game, Name("amcsep", 2), "-");
   addMenu(&game, "abtt", "&About...").onClick = [this] { showabout(runtime(), about::kDazuridu); };
 
-  addProgramItems(*this, addMenu(nullptr, "opts", "Programs"), kPrograms);
+  addProgramItems(*this, addMenu(nullptr, "opts", "Programs"), programs::kAllBoards);
 
   auto& levels = addMenu(nullptr, "kda", "Levels");
   // Either item toggles the level.

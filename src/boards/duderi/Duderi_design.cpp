@@ -21,14 +21,6 @@ using plat::Align;
 using plat::Label;
 using plat::Name;
 
-// The Programs menu: each board by its caption, this one checked.
-constexpr std::array<ProgramItem, 5> kPrograms = {{
-    {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
-    {"3D Dovrel- Squared", windows::kSquared},
-    {"3D Dovrel- The Wall", windows::kWall},
-    {"3D Dovrel- Duderi", windows::kDuderi},
-    {"4D Dovrel- Basic", windows::kFourD},
-}};
 
 // The launcher and the other boards open this window by that name.
 static_assert(std::string_view(Duderi::kName) == windows::kDuderi);
@@ -154,7 +146,7 @@ void Duderi::buildMenus() {
   addMenu(&gg, "xv", "-");
   addMenu(&gg, "abt", "&About...", {.shortcut = fkey(2)}).onClick = [this] { showabout(runtime(), about::kDuderi); };
 
-  addProgramItems(*this, addMenu(nullptr, "opt", "Programs"), kPrograms);
+  addProgramItems(*this, addMenu(nullptr, "opt", "Programs"), programs::kMainBoards);
 
   auto& zw = addMenu(nullptr, "zw", "Games Menu");
   const char* games[] = {"Nurel", "Tworel"};

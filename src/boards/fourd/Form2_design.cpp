@@ -37,15 +37,6 @@ constexpr window_parts::ClockPlaces kClock = {.strip = {2280, 8400, 3690, 30},
                                               .bar = window_parts::kBarOutOfSight,
                                               .colours = window_parts::StripColours::Spectrum};
 
-// The Programs menu: each item closes this board and opens its target afresh.
-constexpr ProgramItem kPrograms[] = {
-    {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
-    {"3D Dovrel- &Squared", windows::kSquared},
-    {"3D Dovrel- The Wal&l", windows::kWall},
-    {"3D Dovrel- Tetri&x", windows::kDuderi},
-    {"4D Dovrel- Basic", windows::kFourD},
-};
-
 // The colour boxes below the board, one per screen cube and two for the
 // hint figures.
 struct ColourBox {
@@ -294,7 +285,7 @@ void Form2::buildMenus() {
   addMenu(&game, "tmensep", "-");
   addMenu(&game, "abb", "About...").onClick = [this] { showabout(runtime(), about::kFourD); };
 
-  addProgramItems(*this, addMenu(nullptr, "op", "&Programs"), kPrograms, "opme");
+  addProgramItems(*this, addMenu(nullptr, "op", "&Programs"), programs::kMainBoardsKeyed, {.itemName = "opme"});
 
   auto& levels = addMenu(nullptr, "opmz", "Levels");
   ui_.normalLevel = &addMenu(&levels, Name("opmen", 7), "Normal", {.checked = true});

@@ -129,12 +129,32 @@ Segment cubeLineSegment(View v, CubeLine line) {
 namespace {
 
 constexpr plat::Twips kCellMargin = 60;
-// Line1 and Line2 stand above the left diagram, their corner at these points.
-constexpr plat::Point kLine1Centre{10440, 5600};
-constexpr plat::Point kLine2Centre{11760, 5600};
-constexpr plat::Twips kFigureLength = 420;
-// The depth of the wire boxes round the diagrams.
-constexpr plat::Point kBoxDepth{180, -180};
+// Line1 and Line2 stand in the left diagram, between its two rows of
+// triangles, their corner at these points.
+constexpr plat::Point kLine1Centre{10500, 7300};
+constexpr plat::Point kLine2Centre{11700, 7440};
+constexpr plat::Twips kFigureLength = 360;
+// The depth of the wire boxes round the diagrams: a third of the gap between
+// the diagrams across, so that the facing sides of both boxes stand in it.
+constexpr plat::Point kBoxDepth{80, -180};
+// The right box's front stands this far above its diagram.
+constexpr plat::Twips kRightBoxHeadroom = 180;
+
+// The front of a wire box.  The left one reaches from the skeleton's left
+// edge to its diagram's right edge and, with its back, up to the skeleton's
+// top; the right one reaches from the start of the gap's last third, with
+// its back, to the skeleton's right edge, and down to its bottom.
+plat::Rect boxFront(Diagram d) {
+  const plat::Rect& all = kSkeletonBox;
+  if (d == Diagram::Left) {
+    const plat::Rect diagram = diagramBox(Diagram::Left);
+    const plat::Twips top = all.top - kBoxDepth.y;
+    return {all.left, top, diagram.right() - all.left, diagram.bottom() + kCellMargin - top};
+  }
+  const plat::Rect diagram = diagramBox(Diagram::Right);
+  const plat::Twips left = diagram.left - kBoxDepth.x, top = diagram.top - kRightBoxHeadroom;
+  return {left, top, all.right() - kBoxDepth.x - left, all.bottom() - top};
+}
 
 Vec normalDirection(int position) {
   const Segment e = edgeOf(View::Normal, position);
@@ -204,7 +224,7 @@ Segment skeletonLine(int index) {
   if (at == skeletonIndexes.end()) throw std::logic_error("no skeleton line " + std::to_string(index));
   const int n = static_cast<int>(at - skeletonIndexes.begin());
   auto cornerOf = [](Diagram d, bool back, bool right, bool bottom) {
-    const plat::Rect r = diagramBox(d);
+    const plat::Rect r = boxFront(d);
     plat::Point p{right ? r.right() : r.left, bottom ? r.bottom() : r.top};
     if (back) p = {p.x + kBoxDepth.x, p.y + kBoxDepth.y};
     return p;

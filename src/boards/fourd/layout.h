@@ -61,12 +61,14 @@ plat::Rect triangleCell(Diagram d, int triangle);
 // drawing of the position it stands for.
 Segment triangleSide(Diagram d, int triangle, int index);
 // Line i (1..4) of `Line1` or `Line2`: the four positions of the corner that
-// they share, drawn outward from one point beside the left diagram.
+// they share, drawn outward from one point in the left diagram, between its
+// rows of triangles.
 Segment figureLine(HintFigure figure, int index);
 
 // `Line10`: light-grey wire boxes round the two diagrams and the four lines
-// that join them; indexes 0..4 and 13..35.
+// that join them, filling the skeleton's box; indexes 0..4 and 13..35.
 inline constexpr int kSkeletonLines = 28;
+inline constexpr plat::Rect kSkeletonBox{6120, 5280, 10920, 4800};
 extern const std::array<int, kSkeletonLines> skeletonIndexes;
 Segment skeletonLine(int index);
 

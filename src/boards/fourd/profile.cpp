@@ -13,8 +13,9 @@ const rules::BoardProfile& fourdProfile() {
     p.cubes = rules::SlotTable(cubeedges);
     // "&Programs", "Levels", "Games Menu", "Options" and the accurate view.
     p.lockedMenus = {"op", "opmz", "opmef", "gamz", "showfour"};
-    // The human's clock runs from the moment the engine hands the move back,
-    // never while the computer moves.
+    // The human's clock runs from the moment the engine hands the move back
+    // after the computer's reply, never while the computer moves; a scoring
+    // claim of the human's leaves it stopped.
     p.clockArming = rules::ClockArming::WhenHumanToMove;
     // The board keeps no points: a game's result is the two scores.
     p.points = false;

@@ -295,16 +295,17 @@ const TurnButton* turnButtonOf(TurnFrame frame, int index) {
   return nullptr;
 }
 
-int steppedCounter(int counter, int step) {
-  if (step > 0) return counter + 1;
-  return counter > 1 ? counter - 1 : counter == 1 ? 4 : 3;
-}
+turns::Turn turnOf(int step) { return step > 0 ? turns::Turn::Forward : turns::Turn::Backward; }
+
+int steppedCounter(int counter, int step) { return turns::turnedCounter(counter, turnOf(step)); }
 
 int cubeShownAt(const Ring& ring, int slot, int counter) {
-  return ring.cubes[static_cast<std::size_t>((slot + counter) % 4)];
+  return ring.cubes[static_cast<std::size_t>(turns::homeShownAt(slot + 1, counter) - 1)];
 }
 
-int savedVisibilityCube(const Ring& ring, int step) { return step > 0 ? ring.cubes[0] : ring.cubes[3]; }
+int savedVisibilityCube(const Ring& ring, int step) {
+  return ring.cubes[static_cast<std::size_t>(turns::carriedFrom(turnOf(step)) - 1)];
+}
 
 // ---------------------------------------------------------------- half level
 

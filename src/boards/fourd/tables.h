@@ -11,7 +11,9 @@
 #include <array>
 #include <initializer_list>
 
+#include "platform/colours.h"
 #include "platform/units.h"
+#include "turns/ring_turn.h"
 
 namespace game::fourd {
 
@@ -30,18 +32,18 @@ inline constexpr int kPlayerTwoZone = 41;
 // The eight cube colours as the lines store them.  Black is the window-text
 // system colour itself, compared as that value and resolved only when painted.
 namespace hues {
-inline constexpr plat::Colour kYellow = 0x0000FFFF;
-inline constexpr plat::Colour kRed = 0x000000FF;
-inline constexpr plat::Colour kMagenta = 0x00FF00FF;
-inline constexpr plat::Colour kBlue = 0x00FF0000;
-inline constexpr plat::Colour kGreen = 0x0000FF00;
-inline constexpr plat::Colour kWhite = 0x00FFFFFF;
-inline constexpr plat::Colour kLightBlue = 0x00FFFF00;
+inline constexpr plat::Colour kYellow = plat::colours::kYellow;
+inline constexpr plat::Colour kRed = plat::colours::kRed;
+inline constexpr plat::Colour kMagenta = plat::colours::kMagenta;
+inline constexpr plat::Colour kBlue = plat::colours::kBlue;
+inline constexpr plat::Colour kGreen = plat::colours::kGreen;
+inline constexpr plat::Colour kWhite = plat::colours::kWhite;
+inline constexpr plat::Colour kLightBlue = plat::colours::kCyan;
 inline constexpr plat::Colour kBlack = plat::kSysWindowText;
 // The design's own darker shades of two cubes in the inverse view and the
 // hint diagrams.
-inline constexpr plat::Colour kDarkRed = 0x000000C0;
-inline constexpr plat::Colour kPureBlack = 0x00000000;
+inline constexpr plat::Colour kDarkRed = plat::colours::kDarkRed;
+inline constexpr plat::Colour kPureBlack = plat::colours::kBlack;
 }  // namespace hues
 
 // ---------------------------------------------------------------- logical board
@@ -178,9 +180,11 @@ extern const std::array<TurnButton, kExternalButtons + kInternalButtons> turnBut
 // The button by frame and index; null for an index the frame lacks.
 const TurnButton* turnButtonOf(TurnFrame frame, int index);
 
+// The rings turn as the demos' rings do (turns/ring_turn.h), a step of +1
+// forward and -1 backward, the ring's slots 0..3 its positions 1 to 4.
+turns::Turn turnOf(int step);
 // A counter after a step, as the value 1..4 that picks the colours (4 is
-// home again and is kept as 0): +1 adds one, -1 takes one off, 1 going to 4
-// and 0 to 3.
+// home again and is kept as 0).
 int steppedCounter(int counter, int step);
 // The screen cube whose home colour ring slot k (0..3) shows with the counter
 // at c: slot k shows the home colour of slot (k + c) mod 4.

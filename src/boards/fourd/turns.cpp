@@ -61,15 +61,13 @@ void Form2::turnRing(int ring, int step) {
   const auto slot = [&](View v, int k, int i) -> plat::Line& { return cubeLine(v, {r.cubes[static_cast<std::size_t>(k)], i}); };
   for (View v : kViews)
     for (int i = 1; i <= kCubeLines; ++i) {
-      // Each flag is read before it is overwritten.
-      if (step > 0) {
-        for (int k = 0; k < 3; ++k) slot(v, k, i).setVisible(slot(v, k + 1, i).visible());
-        slot(v, 3, i).setVisible(saved);
-      } else {
-        for (int k = 3; k > 0; --k) slot(v, k, i).setVisible(slot(v, k - 1, i).visible());
-        slot(v, 0, i).setVisible(saved);
+      std::array<bool, turns::kRingSize> shown{};
+      for (int k = 0; k < 4; ++k) shown[static_cast<std::size_t>(k)] = slot(v, k, i).visible();
+      shown = turns::turnedShown(shown, saved, turnOf(step));
+      for (int k = 0; k < 4; ++k) {
+        slot(v, k, i).setVisible(shown[static_cast<std::size_t>(k)]);
+        slot(v, k, i).setBorderColor(colour[static_cast<std::size_t>(k)]);
       }
-      for (int k = 0; k < 4; ++k) slot(v, k, i).setBorderColor(colour[static_cast<std::size_t>(k)]);
     }
 }
 

@@ -28,15 +28,6 @@ constexpr window_parts::ClockPlaces kClock = {.strip = {2965, 600, 3690, 30},
                                               .bar = window_parts::kBarOutOfSight,
                                               .colours = window_parts::StripColours::Spectrum};
 
-// The Programs menu: every board but the two secret levels.
-constexpr game::ProgramItem kPrograms[] = {
-    {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
-    {"3D Dovrel- Squared", windows::kSquared},
-    {"3D Dovrel- The Wall", windows::kWall},
-    {"3D Dovrel- Duderi", windows::kDuderi},
-    {"4D Dovrel- Basic", windows::kFourD},
-};
-
 // The Sudden Death items the menu shows; the last two limits stay hidden.
 constexpr int kShownTimeLimits = 10;
 
@@ -90,9 +81,8 @@ void Form1c::buildMenus() {
   addMenu(&game, Name("amcsep", 2), "-");
   addMenu(&game, "abtt", "&About...").onClick = [this] { showabout(runtime(), about::kOurHouse); };
 
-  // The check mark on the first item marks nothing and never moves.
-  addProgramItems(*this, addMenu(nullptr, "opts", "Programs"), kPrograms);
-  menu("cbm", 1).setChecked(true);
+  // The check mark on the 2D board's item marks nothing.
+  addProgramItems(*this, addMenu(nullptr, "opts", "Programs"), programs::kMainBoards, {.checked = windows::kDazuridu});
 
   // The Games Menu also holds the 2D board's two level names and its three
   // square games, hidden: nothing shows them and they do nothing here.

@@ -60,7 +60,9 @@ void writeStatus(Board& b, int n, int mode, Side scorer, Side next) {
 }
 
 // One pass; true when the computer completed a box and another pass follows.
-bool pass(Board& b) {
+// `handedOver` is set when the pass completed nothing, so that the turn went
+// to the other side.
+bool pass(Board& b, bool& handedOver) {
   GameState& g = b.game();
   const BoardProfile& p = b.profile();
   const BoardControls& c = b.controls();
@@ -69,6 +71,7 @@ bool pass(Board& b) {
   recount(g, p, mode, mode == kTworel ? g.mover : kAnyOwner);
   const std::vector<int> done = newlyCompleted(g, p, mode);
   const int n = static_cast<int>(done.size());
+  if (n == 0) handedOver = true;
   // The claimer handed the turn to the other side before the engine ran.
   const Side scorer = other(sideOfToMove(g.tomove));
   for (int box : done)
@@ -100,10 +103,14 @@ void checkwins(Board& b) {
   clearMoveBox(b.controls());
   b.engineStarts();
   const int game = g.games;
-  while (pass(b)) {
+  bool handedOver = false;
+  while (pass(b, handedOver)) {
   }
-  // A game that ended and was followed by a new one is no longer this run's.
-  if (b.profile().clockArming == ClockArming::WhenHumanToMove && g.games == game && sideOfToMove(g.tomove) == Side::Blue)
+  // The clock runs for the human only after a pass that handed the turn
+  // over, not after the human's own score.  A game that ended and was
+  // followed by a new one is no longer this run's.
+  if (b.profile().clockArming == ClockArming::WhenHumanToMove && handedOver && g.games == game &&
+      sideOfToMove(g.tomove) == Side::Blue)
     armClockIfTimed(b);
 }
 

@@ -41,9 +41,11 @@ struct ComputerPlan {
 enum class ClockArming {
   OnNoScore,               // in the pass that hands the turn over without a score
   AfterComputerPlainMove,  // at the end of the computer's move that completes nothing
-  // when the engine returns with the human to move, after a score of the
-  // human's as well, never while the computer moves; a run whose game ended
-  // and was followed by a new one leaves the clock to the new game
+  // when the engine returns with the human to move, never while the
+  // computer moves, and only where a pass of the run completed nothing (the
+  // turn went over and the computer replied): after the human's own score
+  // the clock stays stopped and the next move is untimed; a run whose game
+  // ended and was followed by a new one leaves the clock to the new game
   WhenHumanToMove,
 };
 

@@ -42,15 +42,6 @@ int strokeOffset(int nth) { return nth == 0 ? kStrokeOffset : -kStrokeOffset; }
 // that slides over it, outside the strip until the clock first ticks.
 constexpr window_parts::ClockPlaces kClock = {.strip = {2440, 6200, 3690, 30}, .bar = window_parts::kBarOutOfSight};
 
-// The Programs menu: the boards this one switches to.
-constexpr ProgramItem kPrograms[] = {
-    {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
-    {"3D Dovrel- Squared", windows::kSquared},
-    {"3D Dovrel- The Wall", windows::kWall},
-    {"3D Dovrel- Duderi", windows::kDuderi},
-    {"4D Dovrel- Basic", windows::kFourD},
-};
-
 }  // namespace
 
 void dovrel::build() {
@@ -225,7 +216,7 @@ void dovrel::buildMenus() {
   addMenu(&ga, Name("sep", 3), "-");
   addMenu(&ga, "ab", "&About,,,", {.shortcut = plat::fkey(2)}).onClick = [this] { showabout(runtime(), about::kSquared); };
 
-  addProgramItems(*this, addMenu(nullptr, "opt", "Programs"), kPrograms);
+  addProgramItems(*this, addMenu(nullptr, "opt", "Programs"), programs::kMainBoards);
 
   auto& xq = addMenu(nullptr, "xq", "Games Menu");
   const char* games[] = {"&Nurel", "&Tworel", "&Dovrel"};

@@ -24,14 +24,8 @@ plat::Line::Props lineProps(plat::Point a, plat::Point b, plat::Colour c, bool v
   return {.x1 = a.x, .y1 = a.y, .x2 = b.x, .y2 = b.y, .width = 1, .color = c, .visible = visible};
 }
 
-// The Programs menu: the boards it opens, in order.
-constexpr std::array<ProgramItem, 5> kPrograms = {{
-    {"2D Dovrel- Basic", windows::kDazuridu},
-    {"3D Dovrel- &Squared", windows::kSquared},
-    {"3D Dovrel- The Wal&l", windows::kWall},
-    {"3D Dovrel- Tetri&x", windows::kDuderi},
-    {"4D Dovrel- Basic", windows::kFourD},
-}};
+// The Programs menu words its first item its own way.
+constexpr ProgramItem kOwnPrograms[] = {{"2D Dovrel- Basic", windows::kDazuridu}};
 
 constexpr std::array<const char*, 3> kGameItems = {"&Nurel", "&Tworel", "&Dovrel"};
 
@@ -183,7 +177,7 @@ void thewall::buildMenus() {
   addMenu(&ga, Name("sep", 1), "-");
   addMenu(&ga, "ab", "&About,,,", {.shortcut = fkey(2)}).onClick = [this] { showabout(runtime(), about::kWall); };
 
-  addProgramItems(*this, addMenu(nullptr, "opt", "Programs"), kPrograms);
+  addProgramItems(*this, addMenu(nullptr, "opt", "Programs"), programs::kMainBoardsKeyed, {.ownCaptions = kOwnPrograms});
 
   auto& zx = addMenu(nullptr, "zx", "Levels");
   for (int i = 1; i <= kLevels; ++i) {

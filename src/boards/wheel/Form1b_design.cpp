@@ -30,15 +30,6 @@ constexpr plat::Twips kClientHeight = 8775;
 // beyond its right end and slides in as time runs out.
 constexpr window_parts::ClockPlaces kClock = {.strip = {2965, 600, 3690, 30}, .bar = window_parts::kBarOutOfSight};
 
-// The Programs menu: every board but the two secret levels.
-constexpr game::ProgramItem kPrograms[] = {
-    {"2D Dovrel- Dazuridu and Veziduzodo", windows::kDazuridu},
-    {"3D Dovrel- Squared", windows::kSquared},
-    {"3D Dovrel- The Wall", windows::kWall},
-    {"3D Dovrel- Duderi", windows::kDuderi},
-    {"4D Dovrel- Basic", windows::kFourD},
-};
-
 // The Sudden Death items the window offers: "No time limit" down to 4 seconds.
 constexpr int kTimeLimits = 10;
 
@@ -109,9 +100,7 @@ void Form1b::buildMenus() {
   addMenu(&game, Name("amcsep", 2), "-");
   addMenu(&game, "abtt", "&About...").onClick = [this] { showabout(runtime(), about::kBeyondVeziduzodo); };
 
-  addProgramItems(*this, addMenu(nullptr, "opts", "Programs"), kPrograms);
-  // The check mark on the 2D board's item is the design's; nothing changes it.
-  menu("cbm", 1).setChecked(true);
+  addProgramItems(*this, addMenu(nullptr, "opts", "Programs"), programs::kMainBoards, {.checked = windows::kDazuridu});
 
   auto& levels = addMenu(nullptr, "kda", "Levels");
   // Either item toggles the level.

@@ -201,6 +201,32 @@ TEST_F(Display, CumulativeScoresShowsThePanelAboveTheLinesAndKeepsItShown) {
   EXPECT_TRUE(w->control("Picture1").visible());
 }
 
+TEST_F(Display, TheRunningTotalsPanelCoversBothMysteriousFigures) {
+  // How many points along a line show its colour on the window.
+  auto shown = [&](const plat::Line& l) {
+    int n = 0;
+    for (int i = 0; i <= 20; ++i) {
+      const double t = i / 20.0;
+      const int x = static_cast<int>(l.x1() + t * (l.x2() - l.x1())), y = static_cast<int>(l.y1() + t * (l.y2() - l.y1()));
+      n += w->point(x, y) == l.borderColor();
+    }
+    return n;
+  };
+  h.click(box("Check1", 9));
+  h.click(box("Check1", 10));
+  for (const char* figure : {"Line1", "Line2"})
+    for (int i = 1; i <= 4; ++i) EXPECT_GT(shown(line(figure, i)), 10) << figure << "(" << i << ")";
+  choose("cuscore");
+  const plat::Rect panel = w->control("Picture1").rect();
+  for (const char* figure : {"Line1", "Line2"})
+    for (int i = 1; i <= 4; ++i) {
+      const plat::Line& l = line(figure, i);
+      EXPECT_TRUE(l.visible());
+      EXPECT_EQ(shown(l), 0) << figure << "(" << i << ")";
+      EXPECT_TRUE(panel.contains(l.x1(), l.y1()) && panel.contains(l.x2(), l.y2())) << figure << "(" << i << ")";
+    }
+}
+
 TEST_F(Display, CheatDotsTheHintLinesAndQuecheatAlwaysThinsThem) {
   h.run([&] {
     w->hintLine(12).setBorderWidth(2);

@@ -78,12 +78,80 @@ TEST_F(Clock, ArmedWhenTheEngineHandsTheMoveBackNeverDuringTheComputersReply) {
   EXPECT_EQ(w->get<plat::PictureBox>("Picture6").left(), 3690 * 29000 / 30000);
 }
 
-TEST_F(Clock, AScoringClaimOfTheHumansIsTimedToo) {
+TEST_F(Clock, AScoringClaimOfTheHumansLeavesItStoppedSoTheNextMoveIsUntimed) {
   choose("sd", 5);
   preset({1, 2, 3}, rules::kBlueOwner);
   claimEdge(4);
   EXPECT_EQ(status(), " Score!      Blue goes again.");
+  EXPECT_FALSE(timer().running());
+  h.advance(120000);  // four times the limit
+  EXPECT_FALSE(h.ended());
+  EXPECT_TRUE(h.boxes().empty());
+}
+
+// A whole game with "4 seconds", Blue taking every face it can finish and
+// otherwise the lowest free edge: after each of Blue's claims that scored
+// the clock stays stopped however long Blue waits; after each reply of the
+// computer's it runs, with the full time, towards "You lose.".
+TEST_F(Clock, InAWholeTimedGameOnlyTheMovesAfterTheComputersReplyAreTimed) {
+  choose("sd", 10);
+  const rules::SlotTable& faces = fourdProfile().squares;
+  auto finishesAFace = [&](int e) {
+    for (auto [slot, face] : faces.slotsOf(e)) {
+      int claimed = 0;
+      for (int i = 1; i <= 4; ++i) claimed += w->game().facegrid(i, face) != rules::kFree;
+      if (claimed == 3) return true;
+    }
+    return false;
+  };
+  auto redEdges = [&] { return std::count(w->game().lineowner.begin() + 1, w->game().lineowner.end(), rules::kRedOwner); };
+  int scoringClaims = 0, replies = 0;
+  h.expectBox(kTryAgain, plat::Answer::Yes);
+  for (int claims = 0; h.boxesLeft() > 0; ++claims) {
+    ASSERT_LT(claims, kEdges) << "the game does not end";
+    int edge = 0;
+    for (int e = 1; e <= kEdges && !edge; ++e)
+      if (owner(e) == rules::kFree && finishesAFace(e)) edge = e;
+    for (int e = 1; e <= kEdges && !edge; ++e)
+      if (owner(e) == rules::kFree) edge = e;
+    ASSERT_NE(edge, 0);
+    const long redBefore = redEdges();
+    const bool scores = finishesAFace(edge);
+    bool ranDuringRun = false;
+    h.onEveryPause([&](int, bool) { ranDuringRun = ranDuringRun || timer().running(); });
+    claimEdge(edge);
+    h.onEveryPause(nullptr);
+    if (h.boxesLeft() == 0) break;  // the last claim ended the game
+    const bool replied = redEdges() > redBefore;
+    EXPECT_EQ(replied, !scores) << "edge " << edge;
+    EXPECT_FALSE(ranDuringRun) << "edge " << edge;
+    if (replied) {
+      ++replies;
+      EXPECT_EQ(status(), "No score    Blue's turn.");
+      ASSERT_TRUE(timer().running()) << "edge " << edge;
+      EXPECT_EQ(w->game().sdleft, 4000);
+      h.advance(2000);
+      EXPECT_EQ(w->game().sdleft, 2000);
+    } else {
+      ++scoringClaims;
+      ASSERT_FALSE(timer().running()) << "edge " << edge;
+      const int left = w->game().sdleft;
+      const int bar = w->get<plat::PictureBox>("Picture6").left();
+      h.advance(60000);
+      EXPECT_EQ(w->game().sdleft, left);
+      EXPECT_EQ(w->get<plat::PictureBox>("Picture6").left(), bar);
+    }
+    ASSERT_FALSE(h.ended()) << "edge " << edge;
+    ASSERT_EQ(h.boxes().size(), 0u) << "edge " << edge;
+  }
+  EXPECT_GT(scoringClaims, 0);
+  EXPECT_GT(replies, 0);
+  // Yes: Red opens the next game, the computer's opening is a reply, and
+  // Blue's first move is timed.
+  EXPECT_FALSE(h.ended());
+  EXPECT_EQ(redEdges(), 1);
   EXPECT_TRUE(timer().running());
+  EXPECT_EQ(w->game().sdleft, 4000);
 }
 
 TEST_F(Clock, NoTimeLimitKeepsTheTimeButNeverArms) {

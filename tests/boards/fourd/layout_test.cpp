@@ -180,16 +180,85 @@ TEST(HintDiagrams, TheTwoFiguresAreTheFourPositionsOfACornerDrawnFromOnePoint) {
   }
 }
 
-TEST(HintDiagrams, TheSkeletonHasTwentyEightLinesRoundTheDiagrams) {
+// The box round a triangle's three corners.
+plat::Rect triangleBounds(Diagram d, int k) {
+  int left = 1 << 30, top = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);
+  for (int i = 1; i <= 3; ++i) {
+    const plat::Point p = triangleSide(d, k, i).a;
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// No line of a set passes through any triangle of either diagram.
+void expectClearOfTriangles(const std::vector<Segment>& lines, const char* what) {
+  for (std::size_t n = 0; n < lines.size(); ++n)
+    for (Diagram d : {Diagram::Left, Diagram::Right})
+      for (int k = 1; k <= kScreenCubes; ++k)
+        EXPECT_FALSE(crosses(lines[n], triangleBounds(d, k))) << what << " line " << n << " crosses triangle " << k;
+}
+
+TEST(HintDiagrams, TheTwoFiguresStandInTheLeftDiagramsBandUnderThePanelClearOfTheTriangles) {
+  // The running-totals panel's place on the window, which covers them.
+  const plat::Rect panel{9840, 5520, 5325, 5175};
+  const plat::Rect left = diagramBox(Diagram::Left);
+  std::vector<Segment> lines;
+  for (HintFigure f : {HintFigure::Line1, HintFigure::Line2})
+    for (int i = 1; i <= 4; ++i) lines.push_back(figureLine(f, i));
+  for (const Segment& s : lines)
+    for (plat::Point p : {s.a, s.b}) {
+      EXPECT_TRUE(panel.contains(p)) << p.x << "," << p.y;
+      EXPECT_TRUE(left.contains(p)) << p.x << "," << p.y;  // across the diagram, 6240..8640 down
+    }
+  expectClearOfTriangles(lines, "figure");
+  // The two figures apart.
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j) {
+      const Segment a = figureLine(HintFigure::Line1, i), b = figureLine(HintFigure::Line2, j);
+      const plat::Rect around{std::min(b.a.x, b.b.x), std::min(b.a.y, b.b.y), std::abs(b.b.x - b.a.x) + 1, std::abs(b.b.y - b.a.y) + 1};
+      EXPECT_FALSE(crosses(a, around)) << i << "," << j;
+    }
+}
+
+TEST(HintDiagrams, TheSkeletonHasTwentyEightLinesRoundTheDiagramsOverItsWholeExtent) {
   std::vector<int> expected;
   for (int i = 0; i <= 4; ++i) expected.push_back(i);
   for (int i = 13; i <= 35; ++i) expected.push_back(i);
   EXPECT_EQ(std::vector<int>(skeletonIndexes.begin(), skeletonIndexes.end()), expected);
-  const plat::Rect around{9000, 5000, 7000, 5000};
+  int left = 1 << 30, top = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);
+  std::vector<Segment> lines;
   for (int i : skeletonIndexes) {
     const Segment s = skeletonLine(i);
     EXPECT_NE(s.a, s.b) << i;
-    EXPECT_TRUE(around.contains(s.a) && around.contains(s.b)) << i;
+    for (plat::Point p : {s.a, s.b}) {
+      left = std::min(left, p.x);
+      right = std::max(right, p.x);
+      top = std::min(top, p.y);
+      bottom = std::max(bottom, p.y);
+    }
+    lines.push_back(s);
+  }
+  // 6120..17040 across, 5280..10080 down.
+  EXPECT_EQ(left, 6120);
+  EXPECT_EQ(right, 17040);
+  EXPECT_EQ(top, 5280);
+  EXPECT_EQ(bottom, 10080);
+  EXPECT_EQ((plat::Rect{left, top, right - left, bottom - top}), kSkeletonBox);
+  expectClearOfTriangles(lines, "skeleton");
+  // Round the diagrams: the front of each box (its first four lines, top,
+  // right, bottom, left) holds its diagram's triangles.
+  for (Diagram d : {Diagram::Left, Diagram::Right}) {
+    const int first = d == Diagram::Left ? 0 : 12;
+    const Segment topSide = skeletonLine(skeletonIndexes[static_cast<std::size_t>(first)]);
+    const Segment bottomSide = skeletonLine(skeletonIndexes[static_cast<std::size_t>(first + 2)]);
+    const plat::Rect front{topSide.a.x, topSide.a.y, topSide.b.x - topSide.a.x, bottomSide.a.y - topSide.a.y};
+    for (int k = 1; k <= kScreenCubes; ++k) {
+      const plat::Rect t = triangleBounds(d, k);
+      EXPECT_TRUE(front.contains(t.left, t.top) && front.contains(t.right() - 1, t.bottom() - 1)) << k;
+    }
   }
   EXPECT_THROW(skeletonLine(5), std::logic_error);
 }

@@ -143,12 +143,14 @@ TEST(ClockArming, WhenTheHumanIsToMoveTheEngineArmsTheClockAsItReturns) {
     const char* what;
     int players;
     std::vector<int> blue;  // lines Blue holds before the claim
+    std::vector<int> red;   // and Red
     int claim;
     bool armed;
   } cases[] = {
-      {"a claim that scores nothing: the computer replies, then the clock runs", 1, {}, 1, true},
-      {"a claim that scores: Blue moves again, timed", 1, {1, 6, 3}, 4, true},
-      {"two players: never", 2, {}, 1, false},
+      {"a claim that scores nothing: the computer replies, then the clock runs", 1, {}, {}, 1, true},
+      {"the computer's reply finishes a box before its plain move: the clock runs", 1, {}, {2, 5, 7}, 1, true},
+      {"a claim that scores: Blue moves again, untimed", 1, {1, 6, 3}, {}, 4, false},
+      {"two players: never", 2, {}, {}, 1, false},
   };
   for (const Case& c : cases) {
     GameHarness h;
@@ -156,6 +158,7 @@ TEST(ClockArming, WhenTheHumanIsToMoveTheEngineArmsTheClockAsItReturns) {
     b.setPlayers(c.players);
     ASSERT_TRUE(h.menu(b.form(), "sd", 10));
     for (int line : c.blue) b.preset(line, kBlueOwner);
+    for (int line : c.red) b.preset(line, kRedOwner);
     bool ranDuringRun = false;
     h.onEveryPause([&](int, bool) { ranDuringRun = ranDuringRun || b.clockTimer().running(); });
     h.scriptRandom({0.0, 0.0});
