@@ -54,7 +54,7 @@ void Form2::gridbang(int gdb) {
 
 plat::Line& Form2::cubeLine(View v, CubeLine l) const {
   const auto& arrays = v == View::Normal ? ui_.L : ui_.m;
-  return arrays[static_cast<std::size_t>(l.cube)][l.index];
+  return *arrays.at(static_cast<std::size_t>(l.cube)).at(static_cast<std::size_t>(l.index));
 }
 
 plat::Line& Form2::overlay(View v, int position) const { return v == View::Normal ? ui_.pow[position] : ui_.slam[position]; }

@@ -198,8 +198,11 @@ class Form2 : public plat::Form {
 
   // The other controls and menus, filled as build() adds them, at every load.
   struct Controls {
-    std::array<plat::ControlArray<plat::Line>, kScreenCubes + 1> L;  // L1..L8
-    std::array<plat::ControlArray<plat::Line>, kScreenCubes + 1> m;  // m1..m8
+    // L1..L8 and m1..m8 by screen cube and index, at hand for the edge
+    // finder, which reads them at every claim (entries 0 unused).
+    using CubeLines = std::array<std::array<plat::Line*, kCubeLines + 1>, kScreenCubes + 1>;
+    CubeLines L{};
+    CubeLines m{};
     plat::ControlArray<plat::Line> pow;
     plat::ControlArray<plat::Line> slam;
     std::array<plat::ControlArray<plat::Line>, kScreenCubes + 1> a;  // a1..a8

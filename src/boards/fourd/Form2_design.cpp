@@ -103,14 +103,13 @@ void Form2::buildViews() {
   // Both views' cube lines, then the overlays above them.
   for (View v : {View::Normal, View::Inverse}) {
     auto& arrays = v == View::Normal ? ui_.L : ui_.m;
-    for (int k = 1; k <= kScreenCubes; ++k) {
-      arrays[static_cast<std::size_t>(k)] = plat::ControlArray<plat::Line>(cubeArrayName(v, k));
+    for (int k = 1; k <= kScreenCubes; ++k)
       for (int i = 1; i <= kCubeLines; ++i) {
         const CubeLine line{k, i};
         const plat::Colour c = v == View::Normal ? homeColours[static_cast<std::size_t>(k)] : inverseDesignColour(line);
-        arrays[static_cast<std::size_t>(k)].add(i, add<plat::Line>(Name(cubeArrayName(v, k), i), lineProps(cubeLineSegment(v, line), c)));
+        arrays[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] =
+            &add<plat::Line>(Name(cubeArrayName(v, k), i), lineProps(cubeLineSegment(v, line), c));
       }
-    }
   }
   ui_.pow = plat::ControlArray<plat::Line>("pow");
   ui_.slam = plat::ControlArray<plat::Line>("slam");

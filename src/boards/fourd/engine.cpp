@@ -64,9 +64,11 @@ void Form2::flashoff(int k) {
 // ---------------------------------------------------------------- the edge finder
 
 ShownColours Form2::shownAt(int position) const {
+  const auto colour = [this](const CubeLine& l) {
+    return ui_.L[static_cast<std::size_t>(l.cube)][static_cast<std::size_t>(l.index)]->borderColor();
+  };
   const auto& lines = edgelines[static_cast<std::size_t>(position)];
-  return {L(lines[0].cube, lines[0].index).borderColor(), L(lines[1].cube, lines[1].index).borderColor(),
-          L(lines[2].cube, lines[2].index).borderColor()};
+  return {colour(lines[0]), colour(lines[1]), colour(lines[2])};
 }
 
 int Form2::edgeAt(int position) const { return edgeShownBy(shownAt(position)); }

@@ -1,5 +1,6 @@
 #include "boards/squared/dovrel.h"
 
+#include "boards/rules/engine.h"
 #include "boards/squared/layout.h"
 #include "boards/squared/profile.h"
 #include "boards/squared/tables.h"
@@ -46,6 +47,8 @@ void dovrel::start() {
                                                    {"Shinandoah", "19,000"}}};
   high_scores::readHighScores(runtime(), kDefaults, hiscores_);
 }
+
+void dovrel::checkwins() { rules::checkwins(port_); }
 
 void dovrel::nameMove(int line) {
   const BoardLine& l = linedots[static_cast<std::size_t>(line)];

@@ -39,6 +39,8 @@ class dovrel : public plat::Form {
   void markmov(int mrk);
   // Marks a claim in the inverse view, in the colour of the side claiming.
   void anpaint(int ant);
+  // The after-move engine with this board's values.
+  void checkwins();
   // Reads the high-score list.
   void start();
 
