@@ -5,8 +5,6 @@
 
 namespace game::dazuridu {
 
-Level Form1::level() const { return levels_[1].checked() ? Level::Dazuridu : Level::Veziduzodo; }
-
 void Form1::onLoad() {
   setWidth(11265);
   centreOnScreen();
@@ -23,10 +21,7 @@ void Form1::onLoad() {
   // match its fresh controls: the claims and smashes go, the game is Nurel
   // again and Blue is to move.
   game_.resetAtLoad(100000);
-  if (module(runtime()).bubbleflag == 1) {
-    levels_[1].setChecked(false);
-    levels_[2].setChecked(true);
-  }
+  rules::applyLaunchersLevel(levels_, module(runtime()).bubbleflag);
   // The round numbers count on this first entry.
   shared_.rounds.list->addItem(" ");
 }

@@ -6,10 +6,12 @@
 #include "boards/dazuridu/tables.h"
 #include "boards/rules/game_menu.h"
 #include "boards/rules/sudden_death.h"
+#include "boards/rules/two_levels.h"
 #include "boards/window_parts/header_row.h"
 #include "boards/window_parts/rounds_column.h"
 #include "boards/window_parts/time_strip.h"
 #include "platform/colours.h"
+#include "shell/module.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
 
@@ -148,14 +150,15 @@ void Form1::buildMenus() {
 
   auto& levels = addMenu(nullptr, "kda", "Levels");
   // Either item toggles the level.
-  addMenu(&levels, Name("ver", 1), "Dazuridu", {.checked = true}).onClick = [this] { toggleLevel(); };
-  addMenu(&levels, Name("ver", 2), "Veziduzodo").onClick = [this] { toggleLevel(); };
+  auto toggle = [this] { rules::toggleLevel(levels_, module(runtime()).bubbleflag); };
+  addMenu(&levels, Name("ver", 1), "Dazuridu", {.checked = true}).onClick = toggle;
+  addMenu(&levels, Name("ver", 2), "Veziduzodo").onClick = toggle;
   levels_ = menuArray("ver");
 
   auto& games = addMenu(nullptr, "sks", "Games Menu");
   for (int i = kNurel; i <= kRibbonSmash; ++i)
     addMenu(&games, Name("game", i), rules::kGameNames[static_cast<std::size_t>(i)], {.checked = i == kNurel}).onClick = [this, i] {
-      chooseGame(i);
+      rules::chooseGame(port_, i, lineZones_, squareZones_);
     };
   shared_.modes = menuArray("game");
 

@@ -33,11 +33,8 @@ inline constexpr int kCells = kRings * kSpokes;  // 39
 inline constexpr int kSlots = 4;                 // sides of a cell
 inline constexpr int kTwinShift = 65;            // from the innermost circle to the outermost
 
-enum class Level { Dazuridu, Veziduzodo };
-
-// The spoke after and before s, 13 and 1 being neighbours.
+// The spoke after s, 1 after 13.
 constexpr int next(int spoke) { return spoke == kSpokes ? 1 : spoke + 1; }
-constexpr int prev(int spoke) { return spoke == 1 ? kSpokes : spoke - 1; }
 
 // ---------------------------------------------------------------- lines
 
