@@ -52,9 +52,7 @@ void Form1::build() {
 
 void Form1::buildBoard() {
   for (int line = 1; line <= kLines; ++line) {
-    const Segment s = lineEnds(line);
-    add<plat::Line>(Name("ln1", line),
-                    {.x1 = s.from.x, .y1 = s.from.y, .x2 = s.to.x, .y2 = s.to.y, .width = 1, .color = designColour(line)});
+    add<plat::Line>(Name("ln1", line), plat::lineProps(lineEnds(line), designColour(line)));
   }
   for (int s = 1; s <= kSquares; ++s)
     add<plat::Shape>(Name("Shape1", s), {.rect = squareMarker(s),

@@ -2,8 +2,8 @@
 // on Veziduzodo, the move's names, and the engine that follows.
 #include "boards/dazuridu/Form1.h"
 #include "boards/rules/claim.h"
-#include "boards/rules/moves_list.h"
 #include "boards/rules/engine.h"
+#include "boards/rules/moves_list.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/rules/two_levels.h"
 

@@ -4,6 +4,7 @@
 
 #include "boards/duderi/profile.h"
 #include "boards/rules/engine.h"
+#include "boards/rules/sudden_death.h"
 #include "boards/window_parts/label_frame.h"
 #include "platform/runtime.h"
 

@@ -19,14 +19,10 @@ using namespace plat::colours;
 
 using plat::Align;
 using plat::Label;
+using plat::lineProps;
 using plat::Name;
 
 namespace {
-
-plat::Line::Props lineProps(const Segment& s, plat::Colour c, plat::LineStyle style = plat::LineStyle::Solid,
-                            bool visible = true) {
-  return {.x1 = s.a.x, .y1 = s.a.y, .x2 = s.b.x, .y2 = s.b.y, .width = 1, .color = c, .style = style, .visible = visible};
-}
 
 std::string cubeArrayName(View v, int cube) { return (v == View::Normal ? "L" : "m") + std::to_string(cube); }
 
@@ -111,8 +107,8 @@ void Form2::buildViews() {
   ui_.pow = plat::ControlArray<plat::Line>("pow");
   ui_.slam = plat::ControlArray<plat::Line>("slam");
   for (int p = 1; p <= kPositions; ++p) {
-    ui_.pow.add(p, add<plat::Line>(Name("pow", p), lineProps(drawingOf(View::Normal, p).overlay, kSilver, plat::LineStyle::Dash)));
-    ui_.slam.add(p, add<plat::Line>(Name("slam", p), lineProps(drawingOf(View::Inverse, p).overlay, kSilver, plat::LineStyle::Dot)));
+    ui_.pow.add(p, add<plat::Line>(Name("pow", p), lineProps(drawingOf(View::Normal, p).overlay, kSilver, {.style = plat::LineStyle::Dash})));
+    ui_.slam.add(p, add<plat::Line>(Name("slam", p), lineProps(drawingOf(View::Inverse, p).overlay, kSilver, {.style = plat::LineStyle::Dot})));
   }
 }
 
@@ -125,7 +121,7 @@ void Form2::buildHintDiagrams() {
     ui_.b[static_cast<std::size_t>(k)] = plat::ControlArray<plat::Line>(b);
     for (int i = 1; i <= 3; ++i) {
       ui_.a[static_cast<std::size_t>(k)].add(
-          i, add<plat::Line>(Name(a, i), lineProps(triangleSide(Diagram::Left, k, i), triangleColour(k), plat::LineStyle::Dot)));
+          i, add<plat::Line>(Name(a, i), lineProps(triangleSide(Diagram::Left, k, i), triangleColour(k), {.style = plat::LineStyle::Dot})));
       ui_.b[static_cast<std::size_t>(k)].add(
           i, add<plat::Line>(Name(b, i), lineProps(triangleSide(Diagram::Right, k, i), triangleColour(k))));
     }
@@ -134,9 +130,9 @@ void Form2::buildHintDiagrams() {
   ui_.line2 = plat::ControlArray<plat::Line>("Line2");
   for (int i = 1; i <= 4; ++i) {
     ui_.line1.add(i, add<plat::Line>(Name("Line1", i), lineProps(figureLine(HintFigure::Line1, i), line1Colours[static_cast<std::size_t>(i)],
-                                                                 plat::LineStyle::Dot, false)));
+                                                                 {.style = plat::LineStyle::Dot, .visible = false})));
     ui_.line2.add(i, add<plat::Line>(Name("Line2", i), lineProps(figureLine(HintFigure::Line2, i), line2Colours[static_cast<std::size_t>(i)],
-                                                                 plat::LineStyle::Dot, false)));
+                                                                 {.style = plat::LineStyle::Dot, .visible = false})));
   }
 }
 

@@ -43,9 +43,7 @@ void Form1c::build() {
 
 void Form1c::buildBoard() {
   for (int line = 1; line <= kLines; ++line) {
-    const Segment s = lineEnds(line);
-    add<plat::Line>(Name("Line1", line),
-                    {.x1 = s.from.x, .y1 = s.from.y, .x2 = s.to.x, .y2 = s.to.y, .width = kFreeLineWidth, .color = kFreeLineColour});
+    add<plat::Line>(Name("Line1", line), plat::lineProps(lineEnds(line), kFreeLineColour, {.width = kFreeLineWidth}));
   }
   shared_.lines = array<plat::Line>("Line1");
   // The click zones lie above the lines, each zone above the lower-numbered

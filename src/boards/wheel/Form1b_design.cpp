@@ -52,9 +52,7 @@ void Form1b::buildBoard() {
   // Lines lowest, the circles over them, the zones on top; a higher zone
   // takes a click where two zones overlap.
   for (int line = 1; line <= kLines; ++line) {
-    const Segment s = lineEnds(line);
-    add<plat::Line>(Name("Line1", line),
-                    {.x1 = s.from.x, .y1 = s.from.y, .x2 = s.to.x, .y2 = s.to.y, .width = 1, .color = designColour(line)});
+    add<plat::Line>(Name("Line1", line), plat::lineProps(lineEnds(line), designColour(line)));
   }
   for (int cell = 1; cell <= kCells; ++cell)
     add<plat::Shape>(Name("Shape1", cell), {.rect = cellCircle(cell),

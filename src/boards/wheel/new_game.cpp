@@ -1,6 +1,7 @@
 // New: the common steps of the shared rules, the wheel's lines and circles
 // back to their design, and the opening when Red starts.
 #include "boards/rules/new_game.h"
+#include "boards/rules/smash_referee.h"
 #include "boards/rules/two_levels.h"
 #include "boards/wheel/Form1b.h"
 

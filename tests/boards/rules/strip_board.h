@@ -11,8 +11,11 @@
 #include <string>
 
 #include "boards/rules/claim.h"
+#include "boards/rules/counting.h"
 #include "boards/rules/engine.h"
 #include "boards/rules/game_menu.h"
+#include "boards/rules/moves_list.h"
+#include "boards/rules/sudden_death.h"
 #include "support/game_harness.h"
 #include "support/scripted_form.h"
 
