@@ -7,9 +7,9 @@
 #include "boards/rules/game_menu.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/rules/two_levels.h"
+#include "boards/window_parts/clock_panel.h"
 #include "boards/window_parts/header_row.h"
 #include "boards/window_parts/rounds_column.h"
-#include "boards/window_parts/time_strip.h"
 #include "platform/colours.h"
 #include "shell/module.h"
 #include "shell/programs_menu.h"
@@ -33,6 +33,10 @@ constexpr plat::Twips kDesignClientWidth = 11145;
 
 Font sans(double size, bool bold = false) { return Font{"MS Sans Serif", size, bold, false, false}; }
 
+// The clock's time strip under the status line; the black bar waits just
+// beyond the strip's right end and slides in as time runs out.
+constexpr window_parts::ClockPlaces kClock = {.strip = {2965, 600, 3690, 30}, .bar = {3690, 0, 5295, 255}};
+
 }  // namespace
 
 void Form1::build() {
@@ -45,9 +49,6 @@ void Form1::build() {
   buildBoard();
   buildLabels();
   buildPanels();
-  auto& timer = addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
-  timer.onTimer = [this] { rules::clockTick(shared_.clock, game_); };
-  shared_.clock.timer = &timer;
 }
 
 void Form1::buildBoard() {
@@ -111,11 +112,7 @@ void Form1::buildLabels() {
 }
 
 void Form1::buildPanels() {
-  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2965, 600, 3690, 30}, .picture = window_parts::timeStripPicture(), .border = false});
-  // The black bar waits beyond the strip's right end and slides in as time runs out.
-  auto& bar = add<plat::PictureBox>(strip, "Picture6", {.rect = {3690, 0, 5295, 255}, .backColor = kBlack, .border = false});
-  shared_.clock.strip = &strip;
-  shared_.clock.bar = &bar;
+  window_parts::addClockPanel(*this, kClock, shared_.clock, game_);
 
   shared_.rounds.list = &add<plat::ListBox>("List2", {.rect = {7920, 960, 3015, 6690}, .backColor = kPaleGrey});
 

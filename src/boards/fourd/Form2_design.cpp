@@ -7,8 +7,8 @@
 #include "boards/fourd/profile.h"
 #include "boards/rules/game_menu.h"
 #include "boards/rules/sudden_death.h"
+#include "boards/window_parts/clock_panel.h"
 #include "boards/window_parts/side_labels.h"
-#include "boards/window_parts/time_strip.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
@@ -25,6 +25,13 @@ using plat::Name;
 namespace {
 
 std::string cubeArrayName(View v, int cube) { return (v == View::Normal ? "L" : "m") + std::to_string(cube); }
+
+// The sudden-death clock and its time bar, a spectrum from red to violet:
+// the black slider waits beyond the strip's right end until the clock moves
+// it.
+constexpr window_parts::ClockPlaces kClock = {.strip = {2280, 8400, 3690, 30},
+                                              .bar = window_parts::kBarOutOfSight,
+                                              .colours = window_parts::StripColours::Spectrum};
 
 // The colour boxes below the board, one per screen cube and two for the
 // hint figures.
@@ -174,18 +181,11 @@ void Form2::buildLabels() {
   };
   window_parts::addSideLabels(*this, sides, {.statusText = fourdProfile().openingText.c_str()});
 
-  // The sudden-death clock and its time bar, a spectrum from red to violet:
-  // the black slider waits beyond the strip's right end until the clock
-  // moves it.
-  ui_.timeStrip = &add<plat::PictureBox>("Picture5", {.rect = {2280, 8400, 3690, 30}, .picture = window_parts::spectrumStripPicture(), .border = false});
-  ui_.timeBar = &add<plat::PictureBox>(*ui_.timeStrip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = kBlack, .border = false});
-  ui_.clock = &addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
-  ui_.clock->onTimer = [this] { rules::clockTick(shared_.clock, game_); };
+  window_parts::addClockPanel(*this, kClock, shared_.clock, game_);
 
   shared_.status = ui_.status;
   shared_.scores = {ui_.blueScore, ui_.redScore};
   shared_.turnMarkers = {ui_.blueMarker, ui_.redMarker};
-  shared_.clock = {ui_.clock, ui_.timeStrip, ui_.timeBar};
 }
 
 void Form2::buildTurnFrames() {

@@ -7,8 +7,8 @@
 #include "boards/squared/profile.h"
 #include "boards/squared/tables.h"
 #include "boards/squared/views_layout.h"
+#include "boards/window_parts/clock_panel.h"
 #include "boards/window_parts/side_labels.h"
-#include "boards/window_parts/time_strip.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
@@ -34,6 +34,10 @@ plat::Segment shifted(plat::Segment s, plat::Point by) {
 
 // A stroke's offset: the first on one side of its line, the second on the other.
 int strokeOffset(int nth) { return nth == 0 ? kStrokeOffset : -kStrokeOffset; }
+
+// The time bar of the sudden-death clock: a colour strip and the black bar
+// that slides over it, outside the strip until the clock first ticks.
+constexpr window_parts::ClockPlaces kClock = {.strip = {2440, 6200, 3690, 30}, .bar = window_parts::kBarOutOfSight};
 
 }  // namespace
 
@@ -125,13 +129,7 @@ void dovrel::buildLabels() {
   add<plat::Label>("Label9", {.rect = {3840, 120, 375, 195}, .caption = "to..", .transparent = true, .visible = false});
   toName_ = &add<plat::Label>("Label10", {.rect = {4320, 120, 615, 195}, .transparent = true, .visible = false});
 
-  // The time bar of the sudden-death clock: a colour strip and the black
-  // bar that slides over it, outside the strip until the clock first ticks.
-  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2440, 6200, 3690, 30}, .picture = window_parts::timeStripPicture(), .border = false});
-  auto& bar = add<plat::PictureBox>(strip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = 0x00000000, .border = false});
-  auto& timer = addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
-  timer.onTimer = [this] { rules::clockTick(shared_.clock, game_); };
-  shared_.clock = {&timer, &strip, &bar};
+  window_parts::addClockPanel(*this, kClock, shared_.clock, game_);
 
   // The grid labels and their pointers.
   struct GridLabel {
