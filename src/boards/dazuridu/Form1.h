@@ -66,6 +66,8 @@ class Form1 : public plat::Form {
   void buildMenus();
 
   // Form1.cpp
+  // The Display items dm(1..4), the third a separator.
+  enum DisplayItem { kGridItem = 1, kAllNumbersItem = 2, kMovesItem = 4 };
   void displayItem(int index);
 
   // new_game.cpp
