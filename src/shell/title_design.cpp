@@ -27,9 +27,7 @@ int pixels(plat::Twips t) { return plat::toPixels(t); }
 
 template <std::size_t N>
 void drawLines(plat::Form& f, plat::Container& parent, const title_drawing::DrawnLine (&lines)[N]) {
-  for (const auto& l : lines)
-    f.add<plat::Line>(parent, Name(l.name, l.index),
-                      {.x1 = l.x1, .y1 = l.y1, .x2 = l.x2, .y2 = l.y2, .width = l.width, .color = l.colour});
+  for (const auto& l : lines) f.add<plat::Line>(parent, Name(l.name, l.index), plat::lineProps(l.at, l.colour, {.width = l.width}));
 }
 
 plat::Image& addPicture(plat::Form& f, plat::Container& parent, Name name, Rect r,
