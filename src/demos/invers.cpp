@@ -1,6 +1,7 @@
 // The inversion demo's pointer, band and stages.
 #include "demos/invers.h"
 
+#include "platform/colours.h"
 #include "platform/runtime.h"
 
 namespace game::demos {
@@ -53,7 +54,7 @@ void invers::pointerOnSquare(plat::Twips x, plat::Twips y) {
 
 void invers::single() {
   middle_->setVisible(true);
-  lower_->setBorderColor(0x0000FFFF);  // yellow
+  lower_->setBorderColor(plat::colours::kYellow);
   // The rays on the window to the square's corners, in window twips.
   const plat::Twips left = middle_->left() + square_->left(), top = middle_->top() + square_->top();
   const plat::Twips right = left + square_->width(), bottom = top + square_->height();
