@@ -119,18 +119,17 @@ void title::buildSplash() {
   drawLines(*this, splash, title_drawing::kLeftTriangle);
   drawLines(*this, splash, title_drawing::kRightTriangle);
   const plat::Font emblem{"Times New Roman", 24, true, false, false};
-  add<plat::Label>(splash, Name("emblem", 0), {.rect = {1630, 1560, 450, 555},
-                                               .caption = kEmblemLetter,
-                                               .foreColor = kWhite,
-                                               .transparent = true,
-                                               .font = emblem,
-                                               .autoSize = true});
-  add<plat::Label>(splash, Name("emblem", 1), {.rect = {1630, 1545, 450, 555},
-                                               .caption = kEmblemLetter,
-                                               .foreColor = kEmblemBlue,
-                                               .transparent = true,
-                                               .font = emblem,
-                                               .autoSize = true});
+  auto letter = [&](int i, plat::Twips top, plat::Colour colour) {
+    add<plat::Label>(splash, Name("emblem", i), {.rect = {1630, top, 450, 555},
+                                                 .caption = kEmblemLetter,
+                                                 .foreColor = colour,
+                                                 .transparent = true,
+                                                 .font = emblem,
+                                                 .autoSize = true});
+  };
+  // The letter twice, the blue one a pixel above the white.
+  letter(0, 1560, kWhite);
+  letter(1, 1545, kEmblemBlue);
 }
 
 }  // namespace game
