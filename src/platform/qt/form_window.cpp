@@ -367,6 +367,21 @@ QWidget* FormWindow::canvas() const { return canvas_; }
 
 int FormWindow::menuBarHeight() const { return form_.hasMenuBar() ? menuBar_->sizeHint().height() : 0; }
 
+bool FormWindow::event(QEvent* e) {
+  // The menu bar keeps the keyboard after Escape closed one of its menus, or
+  // after Alt was pressed and let go alone, and hands up every key it has no
+  // use (an F key, a letter no title answers to) to the window.  With no
+  // menu open such a key is the game's, as on the canvas, and the menu bar
+  // lets go of the keyboard.
+  if (e->type() == QEvent::KeyPress && menuBar_->hasFocus() && !QApplication::activePopupWidget()) {
+    applyFocus();
+    postKey(host_, form_, *static_cast<QKeyEvent*>(e));
+    e->accept();
+    return true;
+  }
+  return QWidget::event(e);
+}
+
 void FormWindow::closeEvent(QCloseEvent* e) {
   e->ignore();
   InputEvent in = inputFor(form_, form_.generation(), InputEvent::Type::Close);

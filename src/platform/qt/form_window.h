@@ -50,6 +50,7 @@ class FormWindow : public QWidget {
   static QRegion visibleRegionOf(Control& c);
 
  protected:
+  bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
