@@ -1,5 +1,6 @@
 #include "boards/wheel/profile.h"
 
+#include "boards/rules/flat_boards.h"
 #include "boards/rules/game_menu.h"
 #include "boards/wheel/tables.h"
 
@@ -18,25 +19,12 @@ std::array<std::array<int, kSlots>, kCells> cellRows() {
 
 const rules::BoardProfile& wheelProfile() {
   static const rules::BoardProfile profile = [] {
-    rules::BoardProfile p;
+    rules::BoardProfile p = rules::flatBoardProfile();
     p.lines = kLines;
     p.squares = rules::SlotTable(cellRows());
-    p.lockedMenus = {"opts", "kda", "sks", "ks"};
-    // The clock runs for the human only once the computer's plain move is over.
-    p.clockArming = rules::ClockArming::AfterComputerPlainMove;
-    p.points = false;
-    // Two green blinks of a quarter second, each followed by a quarter second
-    // in the old colours: one second a cell; no beep.
-    p.squareFlash = {.blinks = 2, .onMs = 250, .offMs = 250, .holdAfterLast = true, .beep = false};
-    p.tworelRedStatus = rules::kRedLine;
     p.claimedWidth = kClaimedWidth;
-    p.computer = {.previewMs = 500, .pauseBeforePlainMs = 0, .noGoodMovesMessage = false};
-    p.roundTabs = 1;
-    p.invalidMoveText = "Invalid move!";
-    p.openingText = "Click a line to begin playing";
     p.squareOpeningText = "Click a circle to begin playing";
     p.gamesMenu = rules::kSquareGamesMenu;
-    p.newFitsClockBar = true;
     return p;
   }();
   return profile;
