@@ -11,7 +11,7 @@ void thewall::applyLevel(int number) {
   module(runtime()).wallboard = number;
   const Level& chosen = level(number);
   for (int l = 1; l <= kLines; ++l) {
-    LN_[l].setVisible(true);
+    shared_.lines[l].setVisible(true);
     aN_[l].setVisible(true);
   }
   for (auto [i, stub] : rN_) stub->setVisible(false);
@@ -19,18 +19,18 @@ void thewall::applyLevel(int number) {
   for (int d = 1; d <= kDots; ++d)
     if (isCorner(d)) dots_[static_cast<std::size_t>(d)]->setVisible(true);
 
-  for (int i = 1; i <= 6; ++i) levels_[static_cast<std::size_t>(i)]->setChecked(i == chosen.checkedItem);
+  for (int i = 1; i <= kCheckableLevelItems; ++i) levels_[static_cast<std::size_t>(i)]->setChecked(i == chosen.checkedItem);
   for (int l = 1; l <= kLines; ++l)
-    if (chosen.hidden.test(static_cast<std::size_t>(l))) LN_[l].setVisible(false);
+    if (chosen.hidden.test(static_cast<std::size_t>(l))) shared_.lines[l].setVisible(false);
   if (chosen.hidesCorners)
     for (int d = 1; d <= kDots; ++d)
       if (isCorner(d)) dots_[static_cast<std::size_t>(d)]->setVisible(false);
-  movesLeft_->setCaption(std::to_string(chosen.lineCount()));
+  shared_.movesLeft->setCaption(std::to_string(chosen.lineCount()));
   state_.movesleft = chosen.lineCount();
   if (chosen.showsStubs)
     for (auto [i, stub] : rN_) stub->setVisible(true);
   for (int l = 1; l <= kLines; ++l)
-    if (!LN_[l].visible()) aN_[l].setVisible(false);
+    if (!shared_.lines[l].visible()) aN_[l].setVisible(false);
   state_.level = number;
 }
 
@@ -38,7 +38,7 @@ void thewall::fourdonly() {
   const bool on = wrapping();
   for (int l = 1; l <= kLines; ++l) {
     if (wrapIndicators().test(static_cast<std::size_t>(l))) aN_[l].setVisible(on);
-    if (!LN_[l].visible()) aN_[l].setVisible(false);
+    if (!shared_.lines[l].visible()) aN_[l].setVisible(false);
   }
 }
 
@@ -57,12 +57,12 @@ void thewall::bbland(int fwr) {
     state_.movesleft -= static_cast<int>(others.size());
     for (int p : others) {
       rules::recordClaim(game_, wallProfile(), game_.gamemode, p, game_.mover);
-      LN_[p].setBorderColor(colour);
-      LN_[p].setBorderWidth(wallProfile().claimedWidth);
+      shared_.lines[p].setBorderColor(colour);
+      shared_.lines[p].setBorderWidth(wallProfile().claimedWidth);
     }
-    fromName_->setCaption("");
+    shared_.moveEntry.fromName->setCaption("");
   }
-  movesLeft_->setCaption(std::to_string(state_.movesleft));
+  shared_.movesLeft->setCaption(std::to_string(state_.movesleft));
 }
 
 }  // namespace game::wall
