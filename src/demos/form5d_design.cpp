@@ -22,14 +22,14 @@ void form5d::build() {
     lines = plat::ControlArray<plat::Line>(figure(f).array);
     for (int line = 1; line <= kFigureLines; ++line)
       lines.add(itemOf(f, line), add<plat::Line>(Name(figure(f).array, itemOf(f, line)),
-                                                 lineProps(level_viewer::figureLine(f, line), designColour(f, line), 1,
-                                                           designStyle(f, line))));
+                                                 plat::lineProps(level_viewer::figureLine(f, line), designColour(f, line),
+                                                                 {.style = designStyle(f, line)})));
   }
   markers_ = plat::ControlArray<plat::Line>("Line11");
   for (int cube = 1; cube <= kColouredCubes; ++cube)
     for (int side = 0; side < 3; ++side) {
       const int item = 3 * cube - 2 + side;
-      markers_.add(item, add<plat::Line>(Name("Line11", item), lineProps(level_viewer::markerSide(cube, side), marker(cube).design)));
+      markers_.add(item, add<plat::Line>(Name("Line11", item), plat::lineProps(level_viewer::markerSide(cube, side), marker(cube).design)));
     }
 
   add<plat::CommandButton>("Command1", {.rect = {240, 480, 3495, 615},

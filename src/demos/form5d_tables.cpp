@@ -63,7 +63,7 @@ int itemOf(int figure, int line) {
   return figure == kWhiteFigure ? line - 1 : line;
 }
 
-Ends figureLine(int number, int line) {
+plat::Segment figureLine(int number, int line) {
   checkLine(number, line);
   const auto& p = figure(number).pairs;
   auto corner = [&](int i) { return p[static_cast<std::size_t>(i)].corner; };
@@ -77,7 +77,7 @@ Ends figureLine(int number, int line) {
       {other(0), other(1)},   {other(1), other(2)},   {other(2), other(0)},
   }};
   const auto& [a, b] = lines[static_cast<std::size_t>(line - 1)];
-  return {a.x, a.y, b.x, b.y};
+  return {{a.x, a.y}, {b.x, b.y}};
 }
 
 plat::Colour designColour(int number, int line) {
@@ -99,10 +99,10 @@ const Marker& marker(int cube) {
   return kMarkers[static_cast<std::size_t>(cube)];
 }
 
-Ends markerSide(int cube, int side) {
+plat::Segment markerSide(int cube, int side) {
   const auto& c = marker(cube).corners;
   const Point a = c[static_cast<std::size_t>(side)], b = c[static_cast<std::size_t>((side + 1) % 3)];
-  return {a.x, a.y, b.x, b.y};
+  return {{a.x, a.y}, {b.x, b.y}};
 }
 
 }  // namespace game::demos::level_viewer

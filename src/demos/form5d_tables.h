@@ -37,7 +37,7 @@ struct Figure {
 const Figure& figure(int number);
 // The control item of a figure's line 1..12.
 int itemOf(int figure, int line);
-Ends figureLine(int figure, int line);
+plat::Segment figureLine(int figure, int line);
 // The design's colour and style of a line: a few differ from their figure's.
 plat::Colour designColour(int figure, int line);
 plat::LineStyle designStyle(int figure, int line);
@@ -50,7 +50,7 @@ struct Marker {
 };
 const Marker& marker(int cube);
 // Side k (0..2) of marker j: item 3j - 2 + k, from corner k to the next.
-Ends markerSide(int cube, int side);
+plat::Segment markerSide(int cube, int side);
 
 // The turn moves the colours round two rings of four cubes.
 inline constexpr std::array<std::array<int, 4>, 2> kRings = {{{1, 2, 3, 4}, {5, 6, 7, 8}}};

@@ -66,7 +66,7 @@ void funone::build() {
 }
 
 plat::Line& funone::addLine(plat::Container& parent, const DrawnLine& d) {
-  plat::Line& l = add<plat::Line>(parent, Name(d.array, d.index), lineProps(d));
+  plat::Line& l = add<plat::Line>(parent, Name(d.array, d.index), plat::lineProps(d.at, d.colour, {d.width, d.style, d.visible}));
   Rendering r{};
   int face = 0;
   if (faceArrayOf(d.array, r, face))

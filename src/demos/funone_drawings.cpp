@@ -27,9 +27,9 @@ struct P {
 };
 
 Twips round(double v) { return static_cast<Twips>(std::lround(v)); }
-Ends ends(P a, P b) { return {round(a.x), round(a.y), round(b.x), round(b.y)}; }
+plat::Segment ends(P a, P b) { return {{round(a.x), round(a.y)}, {round(b.x), round(b.y)}}; }
 P mid(P a, P b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-Ends shifted(const Ends& e, Twips dx, Twips dy) { return {e.x1 + dx, e.y1 + dy, e.x2 + dx, e.y2 + dy}; }
+plat::Segment shifted(const plat::Segment& e, Twips dx, Twips dy) { return {{e.from.x + dx, e.from.y + dy}, {e.to.x + dx, e.to.y + dy}}; }
 
 using Triangle = std::array<P, 3>;
 // The triangle shrunk towards its centre.
@@ -39,7 +39,7 @@ Triangle inset(const Triangle& t, double scale) {
   for (int i = 0; i < 3; ++i) out[i] = {c.x + (t[i].x - c.x) * scale, c.y + (t[i].y - c.y) * scale};
   return out;
 }
-std::array<Ends, 3> sides(const Triangle& t) { return {ends(t[0], t[1]), ends(t[1], t[2]), ends(t[2], t[0])}; }
+std::array<plat::Segment, 3> sides(const Triangle& t) { return {ends(t[0], t[1]), ends(t[1], t[2]), ends(t[2], t[0])}; }
 
 // The corner triangles of a triangle cut at the midpoints of its sides.
 Triangle cornerPart(const Triangle& t, int corner) {
@@ -53,7 +53,7 @@ constexpr std::array<plat::Colour, 6> kMarkColours = {colour::kBlue, colour::kWh
 
 void addTriangle(std::vector<DrawnLine>& out, const std::string& array, int& index, const Triangle& t,
                  plat::Colour c, LineStyle style) {
-  for (const Ends& e : sides(t)) out.push_back({array, index++, e, c, 1, style});
+  for (const plat::Segment& e : sides(t)) out.push_back({array, index++, e, c, 1, style});
 }
 
 // The upper triangle rendering's upside-down triangle and the big upright
@@ -71,8 +71,8 @@ std::array<Triangle, 4> quarters(const Triangle& t) {
 Triangle lowerOf(const Triangle& t) {
   Triangle out;
   for (int i = 0; i < 3; ++i) {
-    const Ends e = toLowerTriangle({round(t[i].x), round(t[i].y), 0, 0});
-    out[i] = {double(e.x1), double(e.y1)};
+    const plat::Segment e = toLowerTriangle({{round(t[i].x), round(t[i].y)}, {0, 0}});
+    out[i] = {double(e.from.x), double(e.from.y)};
   }
   return out;
 }
@@ -91,18 +91,18 @@ Wire wire(Twips dx) {
 
 }  // namespace
 
-Ends toDiamond(const Ends& e) {
+plat::Segment toDiamond(const plat::Segment& e) {
   // The outer square 480..4500 x 360..4440 to the diamond round 3000,7320.
   auto map = [](Twips x, Twips y) {
     const double u = (x - 2490) / 2010.0, v = (y - 2400) / 2040.0;
     return P{3000 + 1440 * (u - v), 7320 + 1440 * (u + v)};
   };
-  return ends(map(e.x1, e.y1), map(e.x2, e.y2));
+  return ends(map(e.from.x, e.from.y), map(e.to.x, e.to.y));
 }
 
-Ends toLowerTriangle(const Ends& e) {
+plat::Segment toLowerTriangle(const plat::Segment& e) {
   auto map = [](Twips x, Twips y) { return P{4640 + (x - 7560) * 15 / 8.0, 6000 + (y - 2100) * 15 / 8.0}; };
-  return ends(map(e.x1, e.y1), map(e.x2, e.y2));
+  return ends(map(e.from.x, e.from.y), map(e.to.x, e.to.y));
 }
 
 std::vector<DrawnLine> diamond() {
@@ -154,7 +154,7 @@ std::vector<DrawnLine> lowerRightTriangles() {
   for (int t = 0; t < 3; ++t) {
     const Triangle& f = folds[static_cast<std::size_t>(t)];
     const P base = mid(f[1], f[2]);
-    for (const Ends& e : sides(f)) out.push_back({blackArray, black++, e, plat::kSysWindowText, 2});
+    for (const plat::Segment& e : sides(f)) out.push_back({blackArray, black++, e, plat::kSysWindowText, 2});
     out.push_back({blackArray, black++, ends(f[0], base), plat::kSysWindowText, 1, LineStyle::Dot});
     out.push_back({blackArray, black++, ends(mid(f[0], f[1]), mid(f[0], f[2])), plat::kSysWindowText, 1, LineStyle::Dot});
 
@@ -194,7 +194,7 @@ std::vector<DrawnLine> triangleGuides() {
     addTriangle(out, "Line2", index, marks[i], kMarkColours[i % kMarkColours.size()], LineStyle::Dot);
 
   // Down the upper frame's middle to the rendering.
-  out.push_back({"Line2", index++, {9000, 240, 9000, 2115}, colour::kWhite, 1, LineStyle::Dash});
+  out.push_back({"Line2", index++, {{9000, 240}, {9000, 2115}}, colour::kWhite, 1, LineStyle::Dash});
   return out;
 }
 
@@ -202,16 +202,16 @@ std::vector<DrawnLine> planeGuides() {
   const LineStyle s = LineStyle::DashDot;
   return {
       // The vertical plane: slanting yellow lines, one beside its label.
-      {"Line3", 0, {6600, 240, 6240, 1320}, colour::kYellow, 1, s},
-      {"Line3", 1, {8040, 240, 7680, 1320}, colour::kYellow, 1, s},
-      {"Line3", 2, {14280, 1200, 13920, 2280}, colour::kYellow, 1, s},
+      {"Line3", 0, {{6600, 240}, {6240, 1320}}, colour::kYellow, 1, s},
+      {"Line3", 1, {{8040, 240}, {7680, 1320}}, colour::kYellow, 1, s},
+      {"Line3", 2, {{14280, 1200}, {13920, 2280}}, colour::kYellow, 1, s},
       // The horizontal plane: teal lines, one beside its label.
-      {"Line3", 3, {6240, 2160, 7440, 2160}, kTeal, 1, s},
-      {"Line3", 4, {11400, 4680, 14760, 4680}, kTeal, 1, s},
-      {"Line3", 5, {6240, 3000, 7440, 3000}, kTeal, 1, s},
+      {"Line3", 3, {{6240, 2160}, {7440, 2160}}, kTeal, 1, s},
+      {"Line3", 4, {{11400, 4680}, {14760, 4680}}, kTeal, 1, s},
+      {"Line3", 5, {{6240, 3000}, {7440, 3000}}, kTeal, 1, s},
       // The front-to-back plane: light green, one beside its label.
-      {"Line3", 6, {9600, 360, 9360, 1080}, kLightGreen, 1, s},
-      {"Line3", 7, {11400, 360, 11160, 1080}, kLightGreen, 1, s},
+      {"Line3", 6, {{9600, 360}, {9360, 1080}}, kLightGreen, 1, s},
+      {"Line3", 7, {{11400, 360}, {11160, 1080}}, kLightGreen, 1, s},
   };
 }
 
@@ -234,12 +234,12 @@ std::vector<DrawnLine> obliqueWire() {
       {"M1", 25, ends(w.frontBL, w.backBL), white, 1, dot},
       // Along the lower edge of the second cube, shown also while it is not.
       {"Line1", 25, ends(second.frontBL, second.frontBR), kNavy, 1, dot},
-      {"f", 0, {7320, 4680, 7320, 5040}, colour::kGreen, 1, dot},
-      {"f", 62, {7320, 5880, 7320, 6240}, colour::kGreen, 1, dot},
+      {"f", 0, {{7320, 4680}, {7320, 5040}}, colour::kGreen, 1, dot},
+      {"f", 62, {{7320, 5880}, {7320, 6240}}, colour::kGreen, 1, dot},
       // A small white triangle beside the triangle rendering.
-      {"f", 63, {6960, 3480, 7200, 3120}, white, 1, dot},
-      {"f", 64, {7200, 3120, 7440, 3480}, white, 1, dot},
-      {"f", 65, {7440, 3480, 6960, 3480}, white, 1, dot},
+      {"f", 63, {{6960, 3480}, {7200, 3120}}, white, 1, dot},
+      {"f", 64, {{7200, 3120}, {7440, 3480}}, white, 1, dot},
+      {"f", 65, {{7440, 3480}, {6960, 3480}}, white, 1, dot},
   };
 }
 
@@ -305,14 +305,14 @@ std::vector<DrawnLine> doubledLines() {
 
   // The second oblique cube, its left face the light-blue one it shares.
   const Wire w = wire(dx);
-  for (const Ends& e : {ends(w.frontTL, w.frontTR), ends(w.frontTR, w.frontBR), ends(w.frontBR, w.frontBL),
+  for (const plat::Segment& e : {ends(w.frontTL, w.frontTR), ends(w.frontTR, w.frontBR), ends(w.frontBR, w.frontBL),
                         ends(w.frontBL, w.frontTL), ends(w.backTL, w.backTR), ends(w.backTR, w.backBR),
                         ends(w.backBR, w.backBL), ends(w.frontTL, w.backTL), ends(w.frontTR, w.backTR),
                         ends(w.frontBR, w.backBR), ends(w.backBL, w.backTL), ends(w.frontBL, w.backBL)}) {
     out.push_back({"f", index, e, kNavy, 1, LineStyle::Dot, index != kNeverShownDoubledLine});
     ++index;
   }
-  const std::array<std::pair<Ends, plat::Colour>, 7> faces = {{
+  const std::array<std::pair<plat::Segment, plat::Colour>, 7> faces = {{
       {shifted(outline(Rendering::Oblique, kBlue, 1), dx, 0), colour::kBlue},
       {shifted(outline(Rendering::Oblique, kWhite, 2), dx, 0), colour::kWhite},
       {shifted(outline(Rendering::Oblique, kRed, 1), dx, 0), colour::kRed},

@@ -11,9 +11,9 @@ namespace game::demos::cube_net {
 // The large rendering turned by 45 degrees into the diamond at the lower
 // left, its outer square becoming the diamond 3000,4440 / 5880,7320 /
 // 3000,10200 / 120,7320.
-Ends toDiamond(const Ends& large);
+plat::Segment toDiamond(const plat::Segment& large);
 // The triangle rendering enlarged into the lower triangle.
-Ends toLowerTriangle(const Ends& triangle);
+plat::Segment toLowerTriangle(const plat::Segment& triangle);
 // The second rendering of "Double it": the first moved to the right.
 inline constexpr plat::Twips kSecondCubeShift = 3000;
 

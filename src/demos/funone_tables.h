@@ -51,7 +51,7 @@ struct FaceDesign {
 const FaceDesign& faceDesign(int face);
 
 // Line 1..4 of a face's outline: where it lies and how the design draws it.
-const Ends& outline(Rendering r, int face, int line);
+const plat::Segment& outline(Rendering r, int face, int line);
 plat::Colour outlineColour(Rendering r, int face, int line);
 int outlineWidth(Rendering r, int face, int line);
 // The width Reset gives an outline line, and the widths of a thickened edge.
@@ -88,7 +88,7 @@ struct EdgeCopy {
   Rendering rendering;
   int face;
   int index;
-  Ends at;
+  plat::Segment at;
   plat::Colour colour;
 };
 struct LightBlueEdge {
@@ -103,7 +103,7 @@ const LightBlueEdge* lightBlueEdge(int edge);
 // square midway between the face outlines, and the diagonals joining their
 // corners.  Items 1 to 4 outline the light-blue face.
 struct Guide {
-  Ends at;
+  plat::Segment at;
   plat::Colour colour;
   int edge;  // the cube edge the guide runs beside
 };

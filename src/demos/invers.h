@@ -20,6 +20,9 @@ class invers : public plat::Form {
   // The design's client area: the frame's lower line lies at 11040.
   static constexpr plat::Twips kClientWidth = 13665;
   static constexpr plat::Twips kClientHeight = 11190;
+  // Where Line25 and Line26 start until the second stage aims them: beyond
+  // the client area's right edge, so that neither shows.
+  static constexpr plat::Twips kHiddenRayStart = kClientWidth + plat::kTwipsPerPixel;
 
   // The band just right of the vertical line, strictly inside these bounds.
   static constexpr plat::Twips kBandLeft = 7000;

@@ -96,6 +96,25 @@ class Line : public Control {
   Props p_;
 };
 
+// How a line is drawn besides its ends and its colour.
+struct LineLook {
+  int width = 1;  // pixels
+  LineStyle style = LineStyle::Solid;
+  bool visible = true;
+};
+
+// A line's properties from its ends, its colour and its look.
+constexpr Line::Props lineProps(const Segment& ends, Colour colour = kSysWindowText, const LineLook& look = {}) {
+  return {.x1 = ends.from.x,
+          .y1 = ends.from.y,
+          .x2 = ends.to.x,
+          .y2 = ends.to.y,
+          .width = look.width,
+          .color = colour,
+          .style = look.style,
+          .visible = look.visible};
+}
+
 enum class ShapeKind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
 enum class FillStyle { Solid, Transparent, Horizontal, Vertical, UpwardDiagonal, DownwardDiagonal, Cross, DiagonalCross };
 

@@ -44,6 +44,13 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
+// A straight line's ends, as a design places a drawn line.
+struct Segment {
+  Point from;
+  Point to;
+  friend bool operator==(const Segment&, const Segment&) = default;
+};
+
 struct Size {
   Twips width = 0;
   Twips height = 0;

@@ -16,8 +16,8 @@ using namespace game::demos::level_viewer;
 namespace {
 
 using Pt = std::pair<int, int>;
-std::pair<Pt, Pt> endsOf(const Ends& e) {
-  const Pt a{e.x1, e.y1}, b{e.x2, e.y2};
+std::pair<Pt, Pt> endsOf(const plat::Segment& e) {
+  const Pt a{e.from.x, e.from.y}, b{e.to.x, e.to.y};
   return {std::min(a, b), std::max(a, b)};
 }
 std::set<Pt> pointsOf(int f) {
@@ -41,7 +41,7 @@ TEST(LevelViewerTables, EveryFigureJoinsEachPairOfItsSixPointsButTheOppositeOnes
       EXPECT_TRUE(lines.insert(e).second) << l;
     }
     for (const OppositePair& p : figure(f).pairs)
-      EXPECT_EQ(lines.count(endsOf({p.corner.x, p.corner.y, p.other.x, p.other.y})), 0u);
+      EXPECT_EQ(lines.count(endsOf({{p.corner.x, p.corner.y}, {p.other.x, p.other.y}})), 0u);
     // Each point is an end of four lines.
     for (const Pt& p : points) {
       int n = 0;
@@ -55,10 +55,10 @@ TEST(LevelViewerTables, TheFirstTriangleOfEachColouredCubeSharesItsCornersWithNe
   for (int f = 1; f <= kColouredCubes; ++f) {
     SCOPED_TRACE(f);
     // Lines 1..3 close a triangle through one point of each opposite pair.
-    const Ends a = figureLine(f, 1), b = figureLine(f, 2), c = figureLine(f, 3);
-    EXPECT_EQ(a.x2, b.x1);
-    EXPECT_EQ(b.x2, c.x1);
-    EXPECT_EQ(c.x2, a.x1);
+    const plat::Segment a = figureLine(f, 1), b = figureLine(f, 2), c = figureLine(f, 3);
+    EXPECT_EQ(a.to.x, b.from.x);
+    EXPECT_EQ(b.to.x, c.from.x);
+    EXPECT_EQ(c.to.x, a.from.x);
     int shared = 0;
     for (const OppositePair& p : figure(f).pairs) {
       bool found = false;
@@ -106,7 +106,7 @@ TEST(LevelViewerTables, TheMarkersLieInsideTheBlackCubeInTheirCubesColours) {
   for (int j = 1; j <= kColouredCubes; ++j) {
     for (const Point& p : marker(j).corners) EXPECT_TRUE(insideOutline({p.x, p.y})) << j;
     // Its three sides close.
-    EXPECT_EQ(markerSide(j, 2).x2, markerSide(j, 0).x1);
+    EXPECT_EQ(markerSide(j, 2).to.x, markerSide(j, 0).from.x);
     EXPECT_EQ(marker(j).design == figure(j).home, j != 8) << j;
   }
   EXPECT_EQ(marker(8).design, 0x00FF00FFu);

@@ -20,8 +20,8 @@ struct Region {
   int left, top, right, bottom;
 };
 bool inside(const DrawnLine& d, Region r) {
-  return std::min(d.at.x1, d.at.x2) >= r.left && std::max(d.at.x1, d.at.x2) <= r.right &&
-         std::min(d.at.y1, d.at.y2) >= r.top && std::max(d.at.y1, d.at.y2) <= r.bottom;
+  return std::min(d.at.from.x, d.at.to.x) >= r.left && std::max(d.at.from.x, d.at.to.x) <= r.right &&
+         std::min(d.at.from.y, d.at.to.y) >= r.top && std::max(d.at.from.y, d.at.to.y) <= r.bottom;
 }
 void expectInside(const std::vector<DrawnLine>& lines, Region r) {
   for (const DrawnLine& d : lines) EXPECT_TRUE(inside(d, r)) << d.array << "(" << d.index << ")";
@@ -40,8 +40,8 @@ std::set<int> range(int from, int to) {
 
 TEST(CubeNetDrawings, TheDiamondIsTheLargeRenderingTurnedByAQuarterOfARightAngle) {
   // The outer square's corners go to the diamond's.
-  EXPECT_EQ(toDiamond({480, 360, 4500, 360}), (Ends{3000, 4440, 5880, 7320}));
-  EXPECT_EQ(toDiamond({4500, 4440, 480, 4440}), (Ends{3000, 10200, 120, 7320}));
+  EXPECT_EQ(toDiamond({{480, 360}, {4500, 360}}), (plat::Segment{{3000, 4440}, {5880, 7320}}));
+  EXPECT_EQ(toDiamond({{4500, 4440}, {480, 4440}}), (plat::Segment{{3000, 10200}, {120, 7320}}));
   const auto lines = diamond();
   expectInside(lines, {120, 4440, 5880, 10200});
   for (int face = 1; face <= kFaces; ++face)
@@ -97,10 +97,10 @@ TEST(CubeNetDrawings, TheOtherStaticDrawingsKeepToTheirRegions) {
   std::map<plat::Colour, int> colours;
   for (const DrawnLine& d : planes) {
     EXPECT_EQ(d.style, LineStyle::DashDot);
-    EXPECT_LT(std::max(d.at.y1, d.at.y2), 5108);  // the upper half
+    EXPECT_LT(std::max(d.at.from.y, d.at.to.y), 5108);  // the upper half
     ++colours[d.colour];
     // The horizontal plane's are level; the others slant.
-    EXPECT_EQ(d.colour == 0x00C0C000, d.at.y1 == d.at.y2) << d.index;
+    EXPECT_EQ(d.colour == 0x00C0C000, d.at.from.y == d.at.to.y) << d.index;
   }
   EXPECT_EQ(colours, (std::map<plat::Colour, int>{{0x0000FFFF, 3}, {0x00C0C000, 3}, {0x0080FF80, 2}}));
 
@@ -133,9 +133,9 @@ TEST(CubeNetDrawings, TheOverlappingViewHoldsTwoCopiesTheSecondWithItsSideFacesC
     for (const DrawnLine& d : view)
       if (d.array == array && d.index == index) return d.at;
     ADD_FAILURE() << array << "(" << index << ")";
-    return Ends{};
+    return plat::Segment{};
   };
-  auto moved = [](const Ends& e, int dx, int dy) { return Ends{e.x1 + dx, e.y1 + dy, e.x2 + dx, e.y2 + dy}; };
+  auto moved = [](const plat::Segment& e, int dx, int dy) { return plat::Segment{{e.from.x + dx, e.from.y + dy}, {e.to.x + dx, e.to.y + dy}}; };
   EXPECT_EQ(find("L4", 23), moved(outline(Rendering::Large, kGreen, 1), -120, -120));
   EXPECT_EQ(find("L6", 15), moved(outline(Rendering::Large, kGreen, 1), 2760, -120));
   EXPECT_EQ(find("L4", 27), moved(outline(Rendering::Large, kLightBlue, 1), 2760, -120));
@@ -146,7 +146,7 @@ TEST(CubeNetDrawings, DoubleItDrawsASecondCubeInItsRegion) {
   const auto f = doubledLines();
   expectInside(f, {9120, 240, 14880, 6195});
   EXPECT_EQ(itemsOf(f, "f"), range(1, kDoubledLines));
-  EXPECT_EQ(f[0].at, (Ends{9120, 4080, 12000, 240}));
+  EXPECT_EQ(f[0].at, (plat::Segment{{9120, 4080}, {12000, 240}}));
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(f[i].colour, 0x00800000u);
     EXPECT_EQ(f[i].style, LineStyle::Dash);

@@ -18,35 +18,35 @@ namespace {
 struct V {
   double x, y;
 };
-V from(const Ends& e) { return {double(e.x1), double(e.y1)}; }
-V to(const Ends& e) { return {double(e.x2), double(e.y2)}; }
-V mid(const Ends& e) { return {(e.x1 + e.x2) / 2.0, (e.y1 + e.y2) / 2.0}; }
+V from(const plat::Segment& e) { return {double(e.from.x), double(e.from.y)}; }
+V to(const plat::Segment& e) { return {double(e.to.x), double(e.to.y)}; }
+V mid(const plat::Segment& e) { return {(e.from.x + e.to.x) / 2.0, (e.from.y + e.to.y) / 2.0}; }
 double dist(V a, V b) { return std::hypot(a.x - b.x, a.y - b.y); }
 // The angle of a line, 0 to 180 degrees.
-double direction(const Ends& e) {
-  const double a = std::atan2(double(e.y2 - e.y1), double(e.x2 - e.x1)) * 180 / M_PI;
+double direction(const plat::Segment& e) {
+  const double a = std::atan2(double(e.to.y - e.from.y), double(e.to.x - e.from.x)) * 180 / M_PI;
   return a < 0 ? a + 180 : (a >= 180 ? a - 180 : a);
 }
-double angleBetween(const Ends& a, const Ends& b) {
+double angleBetween(const plat::Segment& a, const plat::Segment& b) {
   const double d = std::abs(direction(a) - direction(b));
   return std::min(d, 180 - d);
 }
 // The distance of a point from the infinite line through a segment.
-double offLine(V p, const Ends& e) {
+double offLine(V p, const plat::Segment& e) {
   const V a = from(e), b = to(e);
   return std::abs((b.x - a.x) * (a.y - p.y) - (a.x - p.x) * (b.y - a.y)) / dist(a, b);
 }
 // How far a segment comes to a rectangle, 0 when it touches it.
-double reach(const Ends& e, const plat::Rect& r) {
+double reach(const plat::Segment& e, const plat::Rect& r) {
   double best = 1e9;
   for (int k = 0; k <= 400; ++k) {
-    const double x = e.x1 + (e.x2 - e.x1) * k / 400.0, y = e.y1 + (e.y2 - e.y1) * k / 400.0;
+    const double x = e.from.x + (e.to.x - e.from.x) * k / 400.0, y = e.from.y + (e.to.y - e.from.y) * k / 400.0;
     const double dx = std::max({r.left - x, 0.0, x - r.right()}), dy = std::max({r.top - y, 0.0, y - r.bottom()});
     best = std::min(best, std::hypot(dx, dy));
   }
   return best;
 }
-const Ends& lineOf(Rendering r, FaceLine f) { return outline(r, f.face, f.line); }
+const plat::Segment& lineOf(Rendering r, FaceLine f) { return outline(r, f.face, f.line); }
 double edgeReach(Rendering r, int edge, const plat::Rect& zone) {
   const CubeEdge& e = cubeEdges()[static_cast<std::size_t>(edge)];
   return std::max(reach(lineOf(r, e.a), zone), reach(lineOf(r, e.b), zone));
@@ -96,9 +96,9 @@ TEST(CubeNetTables, TheLargeAndObliqueOutlinesAreClosedQuadrilaterals) {
     }
   // The outer square of the large rendering is the black face, its inner one the white.
   for (int l = 1; l <= kOutlineLines; ++l) {
-    const Ends& black = outline(Rendering::Large, kBlack, l);
-    for (int x : {black.x1, black.x2}) EXPECT_TRUE(x == 480 || x == 4500);
-    for (int y : {black.y1, black.y2}) EXPECT_TRUE(y == 360 || y == 4440);
+    const plat::Segment& black = outline(Rendering::Large, kBlack, l);
+    for (int x : {black.from.x, black.to.x}) EXPECT_TRUE(x == 480 || x == 4500);
+    for (int y : {black.from.y, black.to.y}) EXPECT_TRUE(y == 360 || y == 4440);
   }
 }
 
@@ -154,14 +154,14 @@ TEST(CubeNetTables, TheGuidesRunMidwayBetweenTheLinesOfTheirEdges) {
     const Guide& d = guide(g);
     edges.insert(d.edge);
     const CubeEdge& e = cubeEdges()[static_cast<std::size_t>(d.edge)];
-    const Ends& a = lineOf(Rendering::Large, e.a);
-    const Ends& b = lineOf(Rendering::Large, e.b);
+    const plat::Segment& a = lineOf(Rendering::Large, e.a);
+    const plat::Segment& b = lineOf(Rendering::Large, e.b);
     // The diagonals join the two squares' corners, and so tilt a little.
     EXPECT_LT(angleBetween(d.at, a), 1.5) << g;
     // Both ends within three pixels of the line halfway between the two.
-    const Ends half{(a.x1 + b.x2) / 2, (a.y1 + b.y2) / 2, (a.x2 + b.x1) / 2, (a.y2 + b.y1) / 2};
-    const Ends halfOther{(a.x1 + b.x1) / 2, (a.y1 + b.y1) / 2, (a.x2 + b.x2) / 2, (a.y2 + b.y2) / 2};
-    const Ends& midline = dist(from(half), to(half)) > dist(from(halfOther), to(halfOther)) ? half : halfOther;
+    const plat::Segment half{{(a.from.x + b.to.x) / 2, (a.from.y + b.to.y) / 2}, {(a.to.x + b.from.x) / 2, (a.to.y + b.from.y) / 2}};
+    const plat::Segment halfOther{{(a.from.x + b.from.x) / 2, (a.from.y + b.from.y) / 2}, {(a.to.x + b.to.x) / 2, (a.to.y + b.to.y) / 2}};
+    const plat::Segment& midline = dist(from(half), to(half)) > dist(from(halfOther), to(halfOther)) ? half : halfOther;
     for (V p : {from(d.at), to(d.at)}) EXPECT_LE(offLine(p, midline), 45.0) << g;
   }
   EXPECT_EQ(edges.size(), 12u);

@@ -78,7 +78,7 @@ TEST_F(CubeNet, LoadsWithEveryFaceAtHomeAndTheSecondCubeHidden) {
         EXPECT_TRUE(face(r, f, l).visible());
         EXPECT_EQ(face(r, f, l).borderColor(), outlineColour(r, f, l));
         EXPECT_EQ(face(r, f, l).borderWidth(), outlineWidth(r, f, l));
-        EXPECT_EQ(face(r, f, l).x1(), outline(r, f, l).x1);
+        EXPECT_EQ(face(r, f, l).x1(), outline(r, f, l).from.x);
       }
   // The black face is drawn in the system's window-text colour, kept as that.
   EXPECT_EQ(w->homecolor(kBlack), plat::kSysWindowText);
@@ -229,9 +229,9 @@ TEST_F(CubeNet, HidingTheOverlappingViewUncoversWhatLiesBeneathForGood) {
 TEST_F(CubeNet, Command5SwingsTheBlueOuterEdgeFurtherAtEveryPressWithoutEnd) {
   for (int n = 1; n <= 10; ++n) press("Command5");
   const plat::Line& edge = large(kBlue, 1);
-  EXPECT_EQ((Ends{edge.x1(), edge.y1(), edge.x2(), edge.y2()}), (Ends{720, 4200, 4080, 840}));
+  EXPECT_EQ((plat::Segment{{edge.x1(), edge.y1()}, {edge.x2(), edge.y2()}}), (plat::Segment{{720, 4200}, {4080, 840}}));
   press("Command5");
-  EXPECT_EQ((Ends{edge.x1(), edge.y1(), edge.x2(), edge.y2()}), (Ends{372, 4200, 4068, 840}));
+  EXPECT_EQ((plat::Segment{{edge.x1(), edge.y1()}, {edge.x2(), edge.y2()}}), (plat::Segment{{372, 4200}, {4068, 840}}));
   press("Command5");
   press("Command5");
   EXPECT_LT(edge.x1(), 0);  // left of the window from the 13th press

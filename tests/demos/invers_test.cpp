@@ -1,6 +1,8 @@
 // The inversion demo: lines that follow the pointer on the window, in the
 // middle picture and in the square view, each in its own twips; the band
 // that swaps the colours with its latch; and the two stages.
+#include <algorithm>
+
 #include "demos/invers.h"
 #include "demos_fixture.h"
 
@@ -21,6 +23,15 @@ struct Inversion : DemoTest<invers> {
   // The square view's top left in the window.
   plat::Point squareOrigin() { return plat::formPointOf(static_cast<const plat::Control&>(picture("Picture2"))); }
   void secondStage() { press("Command1", 0); }
+  // Whether the window shows the colour at a pixel on or beside the line,
+  // a fraction t of the way from its start to its end.
+  bool showsNear(const plat::Line& l, double t, plat::Colour c) {
+    const int x = static_cast<int>(l.x1() + (l.x2() - l.x1()) * t), y = static_cast<int>(l.y1() + (l.y2() - l.y1()) * t);
+    for (int dy = -15; dy <= 15; dy += 15)
+      for (int dx = -15; dx <= 15; dx += 15)
+        if (w->point(x + dx, y + dy) == c) return true;
+    return false;
+  }
 };
 
 TEST_F(Inversion, LoadsInStageOneWithTheMiddlePictureMovedDownAndHidden) {
@@ -40,6 +51,34 @@ TEST_F(Inversion, LoadsInStageOneWithTheMiddlePictureMovedDownAndHidden) {
   EXPECT_EQ(line("Line1").borderColor(), plat::kSysWindowText);
   EXPECT_EQ(line("Line24", 3).borderWidth(), 2);
   EXPECT_EQ(w->crossed(), 0);
+}
+
+TEST_F(Inversion, TheRightHandRaysLieOutsideTheWindowUntilTheSecondStageAimsThem) {
+  // What the player sees at the opening, pixel by pixel: no magenta at all,
+  // and right of the frame only the window's grey (no stub of either ray at
+  // the window's right edge).
+  const plat::Size client = w->clientSize();
+  constexpr plat::Twips kFrameRight = 13320 + 2 * 15;  // the frame's right line, 2 pixels wide
+  int magenta = 0, strayRight = 0;
+  for (plat::Twips y = 0; y < client.height; y += 15)
+    for (plat::Twips x = 0; x < client.width; x += 15) {
+      const plat::Colour c = w->point(x, y);
+      if (c == kMagenta) ++magenta;
+      if (x >= kFrameRight && c != 0x00808080u) ++strayRight;
+    }
+  EXPECT_EQ(magenta, 0);
+  EXPECT_EQ(strayRight, 0);
+  // Both lie wholly beyond the client area's right edge.
+  for (const char* ray : {"Line25", "Line26"}) {
+    EXPECT_GT(std::min(line(ray).x1(), line(ray).x2()), client.width) << ray;
+  }
+
+  // Aimed by "2D single >" and started from the pointer, both show.
+  secondStage();
+  moveTo(1500, 1500);
+  // A tenth of the way along, left of the middle picture.
+  EXPECT_TRUE(showsNear(line("Line25"), 0.1, kMagenta));
+  EXPECT_TRUE(showsNear(line("Line26"), 0.1, kRed));
 }
 
 TEST_F(Inversion, TheTwoLinesFollowThePointerToTheEndsOfTheVerticalLine) {
@@ -99,7 +138,7 @@ TEST_F(Inversion, TheSecondStageAimsTheWindowsRaysAtTheSquaresCorners) {
   EXPECT_EQ(endOf(line("Line26")), (plat::Point{8055, 6855}));
   EXPECT_EQ(endOf(line("Line25")), (plat::Point{8055, 4200}));
   // The start points wait for the next move.
-  EXPECT_EQ(startOf(line("Line25")), (plat::Point{13560, 3240}));
+  EXPECT_EQ(startOf(line("Line25")), (plat::Point{invers::kHiddenRayStart, 3240}));
   EXPECT_EQ(startOf(upper()), (plat::Point{1500, 1500}));
   // The chained button now lies over the single one.
   EXPECT_EQ(plat::hitTest(*w, plat::Rect{120, 120, 1215, 375}.centre()).control, &button("Command1", 1));
@@ -151,15 +190,7 @@ TEST_F(Inversion, ARayShowsAsOneLineAcrossTheMiddlePicturesEdge) {
   // Line2 on the window runs from the pointer to the square's top-left
   // corner; inside the middle picture the window's line is covered and the
   // picture's own blue ray continues it.
-  const plat::Line& ray = upper();
-  auto blueNear = [&](double t) {
-    const int x = static_cast<int>(ray.x1() + (ray.x2() - ray.x1()) * t), y = static_cast<int>(ray.y1() + (ray.y2() - ray.y1()) * t);
-    for (int dy = -15; dy <= 15; dy += 15)
-      for (int dx = -15; dx <= 15; dx += 15)
-        if (w->point(x + dx, y + dy) == kBlue) return true;
-    return false;
-  };
-  for (double t : {0.2, 0.4, 0.7, 0.9}) EXPECT_TRUE(blueNear(t)) << t;
+  for (double t : {0.2, 0.4, 0.7, 0.9}) EXPECT_TRUE(showsNear(upper(), t, kBlue)) << t;
   // Elsewhere inside the middle picture, off the ray, the picture's grey.
   EXPECT_EQ(w->point(3000 + 6000, 2160 + 600), 0x00808080u);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the random-play tests of the boards with a rounds list share: every
-// message box answered Yes, the time held in pauses, the rounds list read
-// back, the moves list's entries read back as lines, and the clock's time
-// while it runs.
+// message box answered Yes, the time held in pauses (from pauses.h), the
+// rounds list read back, the moves list's entries read back as lines, and
+// the clock's time while it runs.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "boards/rules/end_of_game.h"
 #include "boards/rules/game_state.h"
 #include "boards/rules/moves_list.h"
 #include "boards/rules/sudden_death.h"
 #include "platform/testing/harness.h"
+#include "support/pauses.h"
 
 namespace game::testing {
 
@@ -38,13 +40,6 @@ class AnswerEveryBox {
   plat::testing::Harness& h_;
 };
 
-// The time the pauses since the given count of pauses held, in ms.
-inline long long pausedSince(const plat::testing::Harness& h, std::size_t from) {
-  long long ms = 0;
-  for (std::size_t i = from; i < h.pauses().size(); ++i) ms += h.pauses()[i].ms;
-  return ms;
-}
-
 // A running clock between clicks: the chosen limit item's time, less at most
 // the one tick that may have fallen due since it was armed.
 inline void expectFullTimeLeft(const rules::GameState& g, int limitItem) {
@@ -52,8 +47,6 @@ inline void expectFullTimeLeft(const rules::GameState& g, int limitItem) {
   EXPECT_GE(g.sdleft, g.sdtime - rules::kClockTickMs);
   EXPECT_LE(g.sdleft, g.sdtime);
 }
-
-inline std::string winnerOf(long blue, long red) { return blue > red ? "Blue" : blue < red ? "Red" : "Tie"; }
 
 // The rounds list as the games add to it, with the running totals.
 class RoundsKept {
@@ -72,10 +65,10 @@ class RoundsKept {
     ASSERT_NE(tab2, std::string::npos) << line;
     blue = std::stol(line.substr(tab + tabs_.size(), tab2 - tab - tabs_.size()));
     red = std::stol(line.substr(tab2 + tabs_.size()));
-    EXPECT_EQ(line, prefix + winnerOf(blue, red) + tabs_ + std::to_string(blue) + tabs_ + std::to_string(red));
+    EXPECT_EQ(line, prefix + rules::winnerOf(blue, red) + tabs_ + std::to_string(blue) + tabs_ + std::to_string(red));
     blueTotal += blue;
     redTotal += red;
-    EXPECT_EQ(list[before + 1], "  Subtotal -" + winnerOf(blueTotal, redTotal) + tabs_ + std::to_string(blueTotal) + tabs_ +
+    EXPECT_EQ(list[before + 1], "  Subtotal -" + rules::winnerOf(blueTotal, redTotal) + tabs_ + std::to_string(blueTotal) + tabs_ +
                                     std::to_string(redTotal));
     EXPECT_EQ(list[before + 2], " ");
   }

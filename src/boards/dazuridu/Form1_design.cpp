@@ -6,9 +6,9 @@
 #include "boards/dazuridu/tables.h"
 #include "boards/rules/game_menu.h"
 #include "boards/rules/sudden_death.h"
+#include "boards/window_parts/clock_panel.h"
 #include "boards/window_parts/header_row.h"
 #include "boards/window_parts/rounds_column.h"
-#include "boards/window_parts/time_strip.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
@@ -31,6 +31,10 @@ constexpr plat::Twips kDesignClientWidth = 11145;
 
 Font sans(double size, bool bold = false) { return Font{"MS Sans Serif", size, bold, false, false}; }
 
+// The clock's time strip under the status line; the black bar waits just
+// beyond the strip's right end and slides in as time runs out.
+constexpr window_parts::ClockPlaces kClock = {.strip = {2965, 600, 3690, 30}, .bar = {3690, 0, 5295, 255}};
+
 }  // namespace
 
 void Form1::build() {
@@ -43,16 +47,11 @@ void Form1::build() {
   buildBoard();
   buildLabels();
   buildPanels();
-  auto& timer = addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
-  timer.onTimer = [this] { rules::clockTick(shared_.clock, game_); };
-  shared_.clock.timer = &timer;
 }
 
 void Form1::buildBoard() {
   for (int line = 1; line <= kLines; ++line) {
-    const Segment s = lineEnds(line);
-    add<plat::Line>(Name("ln1", line),
-                    {.x1 = s.from.x, .y1 = s.from.y, .x2 = s.to.x, .y2 = s.to.y, .width = 1, .color = designColour(line)});
+    add<plat::Line>(Name("ln1", line), plat::lineProps(lineEnds(line), designColour(line)));
   }
   for (int s = 1; s <= kSquares; ++s)
     add<plat::Shape>(Name("Shape1", s), {.rect = squareMarker(s),
@@ -111,11 +110,7 @@ void Form1::buildLabels() {
 }
 
 void Form1::buildPanels() {
-  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2965, 600, 3690, 30}, .picture = window_parts::timeStripPicture(), .border = false});
-  // The black bar waits beyond the strip's right end and slides in as time runs out.
-  auto& bar = add<plat::PictureBox>(strip, "Picture6", {.rect = {3690, 0, 5295, 255}, .backColor = kBlack, .border = false});
-  shared_.clock.strip = &strip;
-  shared_.clock.bar = &bar;
+  window_parts::addClockPanel(*this, kClock, shared_.clock, game_);
 
   shared_.rounds.list = &add<plat::ListBox>("List2", {.rect = {7920, 960, 3015, 6690}, .backColor = kPaleGrey});
 

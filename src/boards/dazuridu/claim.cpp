@@ -4,6 +4,7 @@
 #include "boards/rules/claim.h"
 #include "boards/rules/counting.h"
 #include "boards/rules/engine.h"
+#include "boards/rules/moves_list.h"
 #include "boards/rules/sudden_death.h"
 
 namespace game::dazuridu {

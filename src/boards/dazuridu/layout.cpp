@@ -17,7 +17,7 @@ constexpr plat::Twips kZoneInset = 120;
 }  // namespace
 
 plat::Rect lineZone(int line) {
-  const Segment s = lineEnds(line);
+  const plat::Segment s = lineEnds(line);
   if (isVertical(line)) {
     const bool lowered = std::find(kLoweredZones.begin(), kLoweredZones.end(), line) != kLoweredZones.end();
     return {s.from.x - kZoneInset, s.from.y + (lowered ? kZoneInset : 0), kZoneThickness, 1335};

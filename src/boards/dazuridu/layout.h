@@ -14,12 +14,8 @@ inline constexpr plat::Twips kSquareHeight = 1440;
 // Dot on column line i and row line j (both 0..5).
 constexpr plat::Point dotAt(int i, int j) { return {kBoardLeft + kSquareWidth * i, kBoardTop + kSquareHeight * j}; }
 
-struct Segment {
-  plat::Point from;
-  plat::Point to;
-};
 // A line runs down (vertical) or to the right (horizontal) from its first dot.
-constexpr Segment lineEnds(int line) {
+constexpr plat::Segment lineEnds(int line) {
   const LinePlace p = placeOf(line);
   if (p.vertical) return {dotAt(p.gridLine, p.along), dotAt(p.gridLine, p.along + 1)};
   return {dotAt(p.along, p.gridLine), dotAt(p.along + 1, p.gridLine)};

@@ -4,6 +4,8 @@
 #include "boards/rules/engine.h"
 #include "boards/rules/game_menu.h"
 #include "boards/rules/new_game.h"
+#include "boards/rules/smash_referee.h"
+#include "boards/rules/sudden_death.h"
 #include "platform/colours.h"
 #include "shell/module.h"
 

@@ -3,7 +3,6 @@
 #include "boards/dazuridu/tables.h"
 #include "boards/rules/game_menu.h"
 #include "boards/rules/sides.h"
-#include "boards/rules/smash_referee.h"
 
 namespace game::dazuridu {
 
@@ -35,15 +34,9 @@ const rules::BoardProfile& dazuriduProfile() {
     p.computer = {.previewMs = 500, .pauseBeforePlainMs = 0, .noGoodMovesMessage = false, .visibleLinesOnly = true};
     p.roundTabs = 1;
     p.invalidMoveText = "Invalid move!";
-    // The Games Menu writes the invitation of the game chosen; choosing
-    // Tworel switches to two players; New writes the bare name of Nurel,
-    // Tworel and Smash, and the two longer names keep their "Game = ".
     p.openingText = "Click a line to begin playing";
     p.squareOpeningText = "Click a square to begin playing";
-    p.gamesMenu = {.modeNames = rules::kGameNames,
-                   .tworelGuard = rules::TworelGuard::SwitchToTwo,
-                   .writesOpeningText = true,
-                   .bareNamesAtNew = rules::kSmash + 1};
+    p.gamesMenu = rules::kSquareGamesMenu;
     p.newFitsClockBar = true;
     return p;
   }();

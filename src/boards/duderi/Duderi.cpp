@@ -3,6 +3,7 @@
 #include "boards/duderi/Duderi.h"
 
 #include "boards/duderi/profile.h"
+#include "boards/rules/sudden_death.h"
 #include "boards/window_parts/label_frame.h"
 #include "platform/runtime.h"
 

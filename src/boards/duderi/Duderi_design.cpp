@@ -45,18 +45,11 @@ void Duderi::build() {
 
 void Duderi::buildBoard() {
   for (int line = 1; line <= kLines; ++line) {
-    const Segment s = lineEnds(line);
-    add<plat::Line>(Name("LN", line),
-                    {.x1 = s.from.x, .y1 = s.from.y, .x2 = s.to.x, .y2 = s.to.y, .width = 1, .color = designColour(line)});
+    add<plat::Line>(Name("LN", line), plat::lineProps(lineEnds(line), designColour(line)));
   }
   shared_.lines = array<plat::Line>("LN");
   for (const BorderLine& b : kBorderLines)
-    add<plat::Line>(Name("Line1", b.index), {.x1 = b.ends.from.x,
-                                             .y1 = b.ends.from.y,
-                                             .x2 = b.ends.to.x,
-                                             .y2 = b.ends.to.y,
-                                             .width = b.width,
-                                             .color = b.colour});
+    add<plat::Line>(Name("Line1", b.index), plat::lineProps(b.ends, b.colour, {.width = b.width}));
 
   // The dots and the focus holder: one option group.  A move is two clicks
   // on dots.

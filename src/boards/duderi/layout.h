@@ -47,20 +47,15 @@ inline constexpr std::array<plat::Colour, kCorners> kCornerColours = {
     plat::colours::kYellow, plat::colours::kCyan, plat::colours::kMagenta, plat::colours::kGreen};
 constexpr plat::Colour designColour(int line) { return kCornerColours[static_cast<std::size_t>(cornerOf(line))]; }
 
-struct Segment {
-  plat::Point from{};
-  plat::Point to{};
-};
-
 // A line runs from the centre of its smaller dot to that of its larger,
 // except these five, drawn the other way.
 constexpr bool drawnFromHigherDot(int line) { return line == 5 || line == 11 || line == 12 || line == 17 || line == 23; }
 
-constexpr Segment lineEnds(int line) {
+constexpr plat::Segment lineEnds(int line) {
   const LineDots d = lineDots(line);
   const plat::Point low = dotPlace(d.low).centre;
   const plat::Point high = dotPlace(d.high).centre;
-  return drawnFromHigherDot(line) ? Segment{high, low} : Segment{low, high};
+  return drawnFromHigherDot(line) ? plat::Segment{high, low} : plat::Segment{low, high};
 }
 
 // The dot numbers `lt`(1..10), sized to their text, beside their dots.
@@ -85,7 +80,7 @@ inline constexpr std::array<DotNumber, kDots> kDotNumbers = {{
 // The static lines `Line1`(0..5) along the window's edges.
 struct BorderLine {
   int index = 0;
-  Segment ends{};
+  plat::Segment ends{};
   plat::Colour colour = 0;
   int width = 1;
 };

@@ -219,9 +219,6 @@ class Form2 : public plat::Form {
     plat::ControlArray<plat::CheckBox> colourBoxes;    // Check1(1..10)
     plat::CheckBox* dashes = nullptr;                  // Check3
     plat::CheckBox* dots = nullptr;                    // Check2
-    plat::PictureBox* timeStrip = nullptr;             // Picture5
-    plat::PictureBox* timeBar = nullptr;               // Picture6
-    plat::Timer* clock = nullptr;                      // Timer1
     plat::PictureBox* totals = nullptr;                // Picture1
     plat::ListBox* rounds = nullptr;                   // List4
     plat::Label* blueTotal = nullptr;                  // Label7(5)

@@ -7,8 +7,8 @@
 #include "boards/fourd/profile.h"
 #include "boards/rules/game_menu.h"
 #include "boards/rules/sudden_death.h"
+#include "boards/window_parts/clock_panel.h"
 #include "boards/window_parts/side_labels.h"
-#include "boards/window_parts/time_strip.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
@@ -19,16 +19,19 @@ using namespace plat::colours;
 
 using plat::Align;
 using plat::Label;
+using plat::lineProps;
 using plat::Name;
 
 namespace {
 
-plat::Line::Props lineProps(const Segment& s, plat::Colour c, plat::LineStyle style = plat::LineStyle::Solid,
-                            bool visible = true) {
-  return {.x1 = s.a.x, .y1 = s.a.y, .x2 = s.b.x, .y2 = s.b.y, .width = 1, .color = c, .style = style, .visible = visible};
-}
-
 std::string cubeArrayName(View v, int cube) { return (v == View::Normal ? "L" : "m") + std::to_string(cube); }
+
+// The sudden-death clock and its time bar, a spectrum from red to violet:
+// the black slider waits beyond the strip's right end until the clock moves
+// it.
+constexpr window_parts::ClockPlaces kClock = {.strip = {2280, 8400, 3690, 30},
+                                              .bar = window_parts::kBarOutOfSight,
+                                              .colours = window_parts::StripColours::Spectrum};
 
 // The colour boxes below the board, one per screen cube and two for the
 // hint figures.
@@ -111,8 +114,8 @@ void Form2::buildViews() {
   ui_.pow = plat::ControlArray<plat::Line>("pow");
   ui_.slam = plat::ControlArray<plat::Line>("slam");
   for (int p = 1; p <= kPositions; ++p) {
-    ui_.pow.add(p, add<plat::Line>(Name("pow", p), lineProps(drawingOf(View::Normal, p).overlay, kSilver, plat::LineStyle::Dash)));
-    ui_.slam.add(p, add<plat::Line>(Name("slam", p), lineProps(drawingOf(View::Inverse, p).overlay, kSilver, plat::LineStyle::Dot)));
+    ui_.pow.add(p, add<plat::Line>(Name("pow", p), lineProps(drawingOf(View::Normal, p).overlay, kSilver, {.style = plat::LineStyle::Dash})));
+    ui_.slam.add(p, add<plat::Line>(Name("slam", p), lineProps(drawingOf(View::Inverse, p).overlay, kSilver, {.style = plat::LineStyle::Dot})));
   }
 }
 
@@ -125,7 +128,7 @@ void Form2::buildHintDiagrams() {
     ui_.b[static_cast<std::size_t>(k)] = plat::ControlArray<plat::Line>(b);
     for (int i = 1; i <= 3; ++i) {
       ui_.a[static_cast<std::size_t>(k)].add(
-          i, add<plat::Line>(Name(a, i), lineProps(triangleSide(Diagram::Left, k, i), triangleColour(k), plat::LineStyle::Dot)));
+          i, add<plat::Line>(Name(a, i), lineProps(triangleSide(Diagram::Left, k, i), triangleColour(k), {.style = plat::LineStyle::Dot})));
       ui_.b[static_cast<std::size_t>(k)].add(
           i, add<plat::Line>(Name(b, i), lineProps(triangleSide(Diagram::Right, k, i), triangleColour(k))));
     }
@@ -134,9 +137,9 @@ void Form2::buildHintDiagrams() {
   ui_.line2 = plat::ControlArray<plat::Line>("Line2");
   for (int i = 1; i <= 4; ++i) {
     ui_.line1.add(i, add<plat::Line>(Name("Line1", i), lineProps(figureLine(HintFigure::Line1, i), line1Colours[static_cast<std::size_t>(i)],
-                                                                 plat::LineStyle::Dot, false)));
+                                                                 {.style = plat::LineStyle::Dot, .visible = false})));
     ui_.line2.add(i, add<plat::Line>(Name("Line2", i), lineProps(figureLine(HintFigure::Line2, i), line2Colours[static_cast<std::size_t>(i)],
-                                                                 plat::LineStyle::Dot, false)));
+                                                                 {.style = plat::LineStyle::Dot, .visible = false})));
   }
 }
 
@@ -178,18 +181,11 @@ void Form2::buildLabels() {
   };
   window_parts::addSideLabels(*this, sides, {.statusText = fourdProfile().openingText.c_str()});
 
-  // The sudden-death clock and its time bar, a spectrum from red to violet:
-  // the black slider waits beyond the strip's right end until the clock
-  // moves it.
-  ui_.timeStrip = &add<plat::PictureBox>("Picture5", {.rect = {2280, 8400, 3690, 30}, .picture = window_parts::spectrumStripPicture(), .border = false});
-  ui_.timeBar = &add<plat::PictureBox>(*ui_.timeStrip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = kBlack, .border = false});
-  ui_.clock = &addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
-  ui_.clock->onTimer = [this] { rules::clockTick(shared_.clock, game_); };
+  window_parts::addClockPanel(*this, kClock, shared_.clock, game_);
 
   shared_.status = ui_.status;
   shared_.scores = {ui_.blueScore, ui_.redScore};
   shared_.turnMarkers = {ui_.blueMarker, ui_.redMarker};
-  shared_.clock = {ui_.clock, ui_.timeStrip, ui_.timeBar};
 }
 
 void Form2::buildTurnFrames() {

@@ -24,7 +24,7 @@ Vec unit(Vec a) {
 }
 Vec vec(plat::Point p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 plat::Point point(Vec v) { return {static_cast<plat::Twips>(std::lround(v.x)), static_cast<plat::Twips>(std::lround(v.y))}; }
-Segment segment(Vec a, Vec b) { return {point(a), point(b)}; }
+plat::Segment segment(Vec a, Vec b) { return {point(a), point(b)}; }
 
 int viewIndex(View v) { return v == View::Normal ? 0 : 1; }
 
@@ -47,8 +47,8 @@ int sharedCorner(std::initializer_list<int> positions) {
 }
 
 PositionDrawing draw(View v, int position) {
-  const Segment edge = edgeOf(v, position);
-  const Vec a = vec(edge.a), b = vec(edge.b);
+  const plat::Segment edge = edgeOf(v, position);
+  const Vec a = vec(edge.from), b = vec(edge.to);
   const Vec along = unit(b - a);
   const Vec across{along.y, -along.x};  // to the left of the way from a to b, y down
   const Vec middle = 0.5 * (a + b);
@@ -95,7 +95,7 @@ const std::array<std::array<PositionDrawing, kPositions + 1>, 2>& drawings() {
 
 }  // namespace
 
-Segment edgeOf(View v, int position) {
+plat::Segment edgeOf(View v, int position) {
   const auto ends = cornersOf(position);
   return {corners[static_cast<std::size_t>(ends[0])].at(v), corners[static_cast<std::size_t>(ends[1])].at(v)};
 }
@@ -117,7 +117,7 @@ const PositionDrawing& drawingOf(View v, int position) {
   return drawings()[static_cast<std::size_t>(viewIndex(v))][static_cast<std::size_t>(position)];
 }
 
-Segment cubeLineSegment(View v, CubeLine line) {
+plat::Segment cubeLineSegment(View v, CubeLine line) {
   const int p = positionOf(line);
   const auto& lines = edgelines[static_cast<std::size_t>(p)];
   const auto at = std::find(lines.begin(), lines.end(), line) - lines.begin();
@@ -157,8 +157,8 @@ plat::Rect boxFront(Diagram d) {
 }
 
 Vec normalDirection(int position) {
-  const Segment e = edgeOf(View::Normal, position);
-  return unit(vec(e.b) - vec(e.a));
+  const plat::Segment e = edgeOf(View::Normal, position);
+  return unit(vec(e.to) - vec(e.from));
 }
 
 }  // namespace
@@ -174,7 +174,7 @@ plat::Rect triangleCell(Diagram d, int triangle) {
   return {box.left + column * w, box.top + row * h, w, h};
 }
 
-Segment triangleSide(Diagram d, int triangle, int index) {
+plat::Segment triangleSide(Diagram d, int triangle, int index) {
   const auto& ps = trianglePositions[static_cast<std::size_t>(triangle)];
   const Vec u1 = normalDirection(ps[0]), u2 = normalDirection(ps[1]), u3 = normalDirection(ps[2]);
   // Sides along u1, u2 and u3 close the triangle: a u1 + b u2 + u3 = 0.
@@ -199,7 +199,7 @@ Segment triangleSide(Diagram d, int triangle, int index) {
   return segment(place(v[i]), place(v[(i + 1) % 3]));
 }
 
-Segment figureLine(HintFigure figure, int index) {
+plat::Segment figureLine(HintFigure figure, int index) {
   const auto& ps = figure == HintFigure::Line1 ? line1Positions : line2Positions;
   const int corner = sharedCorner({ps[1], ps[2], ps[3], ps[4]});
   const int p = ps[static_cast<std::size_t>(index)];
@@ -217,7 +217,7 @@ const std::array<int, kSkeletonLines> skeletonIndexes = [] {
   return out;
 }();
 
-Segment skeletonLine(int index) {
+plat::Segment skeletonLine(int index) {
   // The nth line: twelve of the left box, twelve of the right box, then the
   // four joins between the facing sides of the two boxes.
   const auto at = std::find(skeletonIndexes.begin(), skeletonIndexes.end(), index);
@@ -264,9 +264,9 @@ plat::Picture emblem() {
         // The joins first, then the outer (black) and inner (white) cubes.
         const bool outer = drawnBy(p, 8), inner = drawnBy(p, 6);
         if ((pass == 0) == (outer || inner)) continue;
-        const Segment e = edgeOf(View::Normal, p);
+        const plat::Segment e = edgeOf(View::Normal, p);
         const plat::Colour c = outer ? 0x00000000 : inner ? 0x00FFFFFF : homeColours[static_cast<std::size_t>(edgelines[static_cast<std::size_t>(p)][0].cube)];
-        r.line(px(e.a), px(e.b), 1.2, c);
+        r.line(px(e.from), px(e.to), 1.2, c);
       }
     return r.picture();
   }();

@@ -18,19 +18,13 @@
 
 namespace game::fourd {
 
-struct Segment {
-  plat::Point a;
-  plat::Point b;
-  friend bool operator==(const Segment&, const Segment&) = default;
-};
-
 // The distance between neighbouring lines of a band.
 inline constexpr plat::Twips kNormalBandStep = 100;
 inline constexpr plat::Twips kInverseBandStep = 45;
 constexpr plat::Twips bandStep(View v) { return v == View::Normal ? kNormalBandStep : kInverseBandStep; }
 
 // The position itself, from its first corner to its second.
-Segment edgeOf(View v, int position);
+plat::Segment edgeOf(View v, int position);
 // The centre of a screen cube: the mean of its eight corners.
 struct Place {
   double x = 0;
@@ -41,13 +35,13 @@ Place cubeCentre(View v, int screenCube);
 // How far a line lies from its position, across it: positive to the left of
 // the way from its first corner to its second (on screen, y down).
 struct PositionDrawing {
-  std::array<Segment, 3> lines;     // in the order of `edgelines`
+  std::array<plat::Segment, 3> lines;     // in the order of `edgelines`
   std::array<int, 3> offsets;       // twips across the position
-  Segment overlay;                  // `pow` or `slam`
+  plat::Segment overlay;                  // `pow` or `slam`
   int overlayOffset = 0;
 };
 const PositionDrawing& drawingOf(View v, int position);
-Segment cubeLineSegment(View v, CubeLine line);
+plat::Segment cubeLineSegment(View v, CubeLine line);
 
 // ---------------------------------------------------------------- hint diagrams
 
@@ -59,18 +53,18 @@ plat::Rect diagramBox(Diagram d);
 plat::Rect triangleCell(Diagram d, int triangle);
 // Line i (1..3) of triangle k: each side runs parallel to the normal-view
 // drawing of the position it stands for.
-Segment triangleSide(Diagram d, int triangle, int index);
+plat::Segment triangleSide(Diagram d, int triangle, int index);
 // Line i (1..4) of `Line1` or `Line2`: the four positions of the corner that
 // they share, drawn outward from one point in the left diagram, between its
 // rows of triangles.
-Segment figureLine(HintFigure figure, int index);
+plat::Segment figureLine(HintFigure figure, int index);
 
 // `Line10`: light-grey wire boxes round the two diagrams and the four lines
 // that join them, filling the skeleton's box; indexes 0..4 and 13..35.
 inline constexpr int kSkeletonLines = 28;
 inline constexpr plat::Rect kSkeletonBox{6120, 5280, 10920, 4800};
 extern const std::array<int, kSkeletonLines> skeletonIndexes;
-Segment skeletonLine(int index);
+plat::Segment skeletonLine(int index);
 
 // The small picture at the top-left corner of the client area: the normal
 // view in miniature.

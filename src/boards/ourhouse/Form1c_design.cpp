@@ -6,9 +6,9 @@
 #include "boards/rules/game_menu.h"
 #include "boards/rules/smash_referee.h"
 #include "boards/rules/sudden_death.h"
+#include "boards/window_parts/clock_panel.h"
 #include "boards/window_parts/header_row.h"
 #include "boards/window_parts/rounds_column.h"
-#include "boards/window_parts/time_strip.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
@@ -21,6 +21,12 @@ namespace {
 
 using plat::Label;
 using plat::Name;
+
+// The clock's spectrum strip under the status line; the black bar waits far
+// beyond its right end, out of sight, and slides in as the time runs out.
+constexpr window_parts::ClockPlaces kClock = {.strip = {2965, 600, 3690, 30},
+                                              .bar = window_parts::kBarOutOfSight,
+                                              .colours = window_parts::StripColours::Spectrum};
 
 // The Sudden Death items the menu shows; the last two limits stay hidden.
 constexpr int kShownTimeLimits = 10;
@@ -36,16 +42,11 @@ void Form1c::build() {
   buildBoard();
   buildLabels();
   buildPanels();
-  auto& timer = addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
-  timer.onTimer = [this] { rules::clockTick(shared_.clock, game_); };
-  shared_.clock.timer = &timer;
 }
 
 void Form1c::buildBoard() {
   for (int line = 1; line <= kLines; ++line) {
-    const Segment s = lineEnds(line);
-    add<plat::Line>(Name("Line1", line),
-                    {.x1 = s.from.x, .y1 = s.from.y, .x2 = s.to.x, .y2 = s.to.y, .width = kFreeLineWidth, .color = kFreeLineColour});
+    add<plat::Line>(Name("Line1", line), plat::lineProps(lineEnds(line), kFreeLineColour, {.width = kFreeLineWidth}));
   }
   shared_.lines = array<plat::Line>("Line1");
   // The click zones lie above the lines, each zone above the lower-numbered
@@ -65,14 +66,7 @@ void Form1c::buildLabels() {
 }
 
 void Form1c::buildPanels() {
-  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2965, 600, 3690, 30},
-                                                  .picture = window_parts::spectrumStripPicture(),
-                                                  .border = false});
-  // The black bar waits far beyond the strip's right end, out of sight, and
-  // slides in as the time runs out.
-  auto& bar = add<plat::PictureBox>(strip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = kBlack, .border = false});
-  shared_.clock.strip = &strip;
-  shared_.clock.bar = &bar;
+  window_parts::addClockPanel(*this, kClock, shared_.clock, game_);
   shared_.rounds.list = &add<plat::ListBox>("List2", {.rect = {7920, 960, 3015, 6690}, .foreColor = kBlack, .backColor = kPaleGrey});
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 // A few ends stop short of the line they meet, by up to four pixels; the
 // drawing is kept as it was designed.
-constexpr std::array<Segment, kLines> kLineEnds = {{
+constexpr std::array<plat::Segment, kLines> kLineEnds = {{
     {{1200, 1800}, {5400, 1200}},  //  1 roof ridge
     {{5400, 1200}, {7800, 3000}},  //  2 roof, far slope
     {{2520, 3840}, {7800, 3000}},  //  3 eaves over the long wall
@@ -96,7 +96,7 @@ constexpr std::array<plat::Rect, kZones> kZoneRects = {{
 
 }  // namespace
 
-Segment lineEnds(int line) { return kLineEnds[static_cast<std::size_t>(line - 1)]; }
+plat::Segment lineEnds(int line) { return kLineEnds[static_cast<std::size_t>(line - 1)]; }
 
 plat::Rect zoneRect(int zone) { return kZoneRects[static_cast<std::size_t>(zone - 1)]; }
 

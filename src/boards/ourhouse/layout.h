@@ -5,13 +5,8 @@
 
 namespace game::ourhouse {
 
-struct Segment {
-  plat::Point from;
-  plat::Point to;
-};
-
 // The fixed ends of line 1..34.
-Segment lineEnds(int line);
+plat::Segment lineEnds(int line);
 
 // The click zone 1..44 as left, top, width, height.  Where two zones
 // overlap (mostly by one pixel along their borders), the higher number lies

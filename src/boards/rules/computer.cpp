@@ -3,7 +3,6 @@
 #include "boards/rules/board.h"
 #include "boards/rules/claim.h"
 #include "boards/rules/counting.h"
-#include "boards/rules/engine.h"
 #include "boards/rules/status_texts.h"
 #include "boards/rules/sudden_death.h"
 #include "platform/runtime.h"

@@ -1,7 +1,6 @@
 #include "boards/rules/end_of_game.h"
 
 #include "boards/rules/board.h"
-#include "boards/rules/engine.h"
 #include "boards/rules/status_texts.h"
 
 namespace game::rules {

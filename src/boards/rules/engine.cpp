@@ -1,5 +1,9 @@
 #include "boards/rules/engine.h"
 
+#include "boards/rules/computer.h"
+#include "boards/rules/counting.h"
+#include "boards/rules/status_texts.h"
+#include "boards/rules/sudden_death.h"
 #include "platform/runtime.h"
 
 namespace game::rules {

@@ -3,24 +3,16 @@
 // with its completion flash, the refusal of a taken line, the computer's
 // reply, the end of a game with its rounds list, and the sudden-death clock.
 //
-// How a board plugs in is written down in boards/README.md; this header
-// brings in every piece of the shared rules.
+// How a board plugs in is written down in boards/README.md; each piece of
+// the shared rules has a header of its own.
 //
 // Everything runs on the window's thread; the pauses hold the window.
 #include <functional>
 
 #include "boards/rules/board.h"
-#include "boards/rules/claim.h"
-#include "boards/rules/computer.h"
-#include "boards/rules/counting.h"
-#include "boards/rules/end_of_game.h"
-#include "boards/rules/game_state.h"
-#include "boards/rules/moves_list.h"
-#include "boards/rules/new_game.h"
 #include "boards/rules/profile.h"
-#include "boards/rules/smash_referee.h"
-#include "boards/rules/status_texts.h"
-#include "boards/rules/sudden_death.h"
+#include "boards/rules/sides.h"
+#include "platform/runtime.h"
 
 namespace game::rules {
 

@@ -5,10 +5,12 @@
 #include <array>
 #include <string>
 
+#include "boards/rules/profile.h"
+#include "boards/rules/smash_referee.h"
+
 namespace game::rules {
 
 class Board;
-struct BoardProfile;
 
 // The refusals of the Tworel guards.
 inline constexpr const char* kTworelTwoOnly = "   Tworel is a two player game only.";
@@ -18,6 +20,15 @@ inline constexpr const char* kTworelSetTwoFirst =
 // The games of the boards that play Nurel, Tworel and Dovrel, by mode, as
 // their mode labels name them.
 inline constexpr std::array<const char*, 3> kLineGameNames = {"Nurel", "Tworel", "Dovrel"};
+
+// The Games Menu of the boards that play the square games: the menu writes
+// the invitation of the game chosen; choosing Tworel switches to two
+// players; New writes the bare name of Nurel, Tworel and Smash, and the two
+// longer names keep their "Game = ".
+inline constexpr GamesMenuPlan kSquareGamesMenu = {.modeNames = kGameNames,
+                                                   .tworelGuard = TworelGuard::SwitchToTwo,
+                                                   .writesOpeningText = true,
+                                                   .bareNamesAtNew = kSmash + 1};
 
 // The status line's opening text in a game: the square games' own where the
 // board has one, else the line games'.

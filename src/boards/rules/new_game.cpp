@@ -3,6 +3,7 @@
 #include "boards/rules/board.h"
 #include "boards/rules/engine.h"
 #include "boards/rules/game_menu.h"
+#include "boards/rules/sudden_death.h"
 
 namespace game::rules {
 

@@ -3,6 +3,7 @@
 #include "boards/rules/board.h"
 #include "boards/rules/end_of_game.h"
 #include "boards/rules/engine.h"
+#include "boards/rules/sudden_death.h"
 #include "platform/colours.h"
 
 namespace game::rules {

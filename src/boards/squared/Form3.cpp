@@ -21,11 +21,11 @@ void Form3::build() {
       if (inverseLines[static_cast<std::size_t>(m)].place == place) atLoad = inverseLines[static_cast<std::size_t>(m)].atLoad;
     const BoardLine& l = linedots[static_cast<std::size_t>(place)];
     const plat::Point a = placeOf(mainViewDots, l.from), b = placeOf(mainViewDots, l.to);
-    const Segment seg{{a.x + kDiagramShift.x, a.y + kDiagramShift.y}, {b.x + kDiagramShift.x, b.y + kDiagramShift.y}};
-    const Segment stroke = strokeBeside(seg, kStrokeOffset);
+    const plat::Segment seg{{a.x + kDiagramShift.x, a.y + kDiagramShift.y}, {b.x + kDiagramShift.x, b.y + kDiagramShift.y}};
+    const plat::Segment stroke = strokeBeside(seg, kStrokeOffset);
     ++n;
-    add<plat::Line>(plat::Name("Line1", n), {.x1 = seg.a.x, .y1 = seg.a.y, .x2 = seg.b.x, .y2 = seg.b.y, .color = atLoad});
-    add<plat::Line>(plat::Name("Line2", n), {.x1 = stroke.a.x, .y1 = stroke.a.y, .x2 = stroke.b.x, .y2 = stroke.b.y, .color = s.colours[0]});
+    add<plat::Line>(plat::Name("Line1", n), plat::lineProps(seg, atLoad));
+    add<plat::Line>(plat::Name("Line2", n), plat::lineProps(stroke, s.colours[0]));
   }
 }
 

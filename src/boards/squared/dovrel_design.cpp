@@ -7,8 +7,8 @@
 #include "boards/squared/profile.h"
 #include "boards/squared/tables.h"
 #include "boards/squared/views_layout.h"
+#include "boards/window_parts/clock_panel.h"
 #include "boards/window_parts/side_labels.h"
-#include "boards/window_parts/time_strip.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
@@ -18,25 +18,26 @@ namespace game::squared {
 using namespace plat::colours;
 
 using plat::Align;
+using plat::lineProps;
 using plat::Name;
 
 namespace {
 
-Segment mainSegment(int line) {
+plat::Segment mainSegment(int line) {
   const BoardLine& l = linedots[static_cast<std::size_t>(line)];
   return {placeOf(mainViewDots, l.from), placeOf(mainViewDots, l.to)};
 }
 
-Segment shifted(Segment s, plat::Point by) {
-  return {{s.a.x + by.x, s.a.y + by.y}, {s.b.x + by.x, s.b.y + by.y}};
-}
-
-plat::Line::Props lineProps(Segment s, plat::Colour c, bool visible) {
-  return {.x1 = s.a.x, .y1 = s.a.y, .x2 = s.b.x, .y2 = s.b.y, .width = 1, .color = c, .visible = visible};
+plat::Segment shifted(plat::Segment s, plat::Point by) {
+  return {{s.from.x + by.x, s.from.y + by.y}, {s.to.x + by.x, s.to.y + by.y}};
 }
 
 // A stroke's offset: the first on one side of its line, the second on the other.
 int strokeOffset(int nth) { return nth == 0 ? kStrokeOffset : -kStrokeOffset; }
+
+// The time bar of the sudden-death clock: a colour strip and the black bar
+// that slides over it, outside the strip until the clock first ticks.
+constexpr window_parts::ClockPlaces kClock = {.strip = {2440, 6200, 3690, 30}, .bar = window_parts::kBarOutOfSight};
 
 }  // namespace
 
@@ -55,12 +56,12 @@ void dovrel::build() {
 
 void dovrel::buildMainView() {
   for (int line = 1; line <= kLines; ++line)
-    add<plat::Line>(Name("LN", line), lineProps(mainSegment(line), linedots[static_cast<std::size_t>(line)].free, true));
+    add<plat::Line>(Name("LN", line), lineProps(mainSegment(line), linedots[static_cast<std::size_t>(line)].free));
   int nth = 0;
   for (std::size_t i = 0; i < mainViewStrokes.size(); ++i) {
     const SecondStroke& s = mainViewStrokes[i];
     nth = i > 0 && mainViewStrokes[i - 1].line == s.line ? nth + 1 : 0;
-    add<plat::Line>(Name("LN", s.control), lineProps(strokeBeside(mainSegment(s.line), strokeOffset(nth)), s.colour, true));
+    add<plat::Line>(Name("LN", s.control), lineProps(strokeBeside(mainSegment(s.line), strokeOffset(nth)), s.colour));
   }
   shared_.lines = array<plat::Line>("LN");
 }
@@ -72,14 +73,14 @@ void dovrel::buildViews() {
     plat::Colour c = l.free;
     for (const LineColour& own : reverseColoursAtLoad)
       if (own.line == line) c = own.colour;
-    add<plat::Line>(Name("bN", line), lineProps({placeOf(reverseViewDots, l.from), placeOf(reverseViewDots, l.to)}, c, false));
+    add<plat::Line>(Name("bN", line), lineProps({placeOf(reverseViewDots, l.from), placeOf(reverseViewDots, l.to)}, c, {.visible = false}));
   }
   int index = kLines + 1;
   for (const StrokesOf& s : reverseViewStrokes) {
     const BoardLine& l = linedots[static_cast<std::size_t>(s.line)];
-    const Segment seg{placeOf(reverseViewDots, l.from), placeOf(reverseViewDots, l.to)};
+    const plat::Segment seg{placeOf(reverseViewDots, l.from), placeOf(reverseViewDots, l.to)};
     for (std::size_t nth = 0; nth < s.colours.size(); ++nth)
-      add<plat::Line>(Name("bN", index++), lineProps(strokeBeside(seg, strokeOffset(static_cast<int>(nth))), s.colours[nth], false));
+      add<plat::Line>(Name("bN", index++), lineProps(strokeBeside(seg, strokeOffset(static_cast<int>(nth))), s.colours[nth], {.visible = false}));
   }
   reverse_ = array<plat::Line>("bN");
   // The reverse view draws every claim as the main view does.
@@ -87,13 +88,13 @@ void dovrel::buildViews() {
   // The inverse view: line m at the place of a main-view line, moved.
   for (int m = 1; m <= kLines; ++m) {
     const InverseLine& inv = inverseLines[static_cast<std::size_t>(m)];
-    add<plat::Line>(Name("aN", m), lineProps(shifted(mainSegment(inv.place), kInverseShift), inv.atLoad, false));
+    add<plat::Line>(Name("aN", m), lineProps(shifted(mainSegment(inv.place), kInverseShift), inv.atLoad, {.visible = false}));
   }
   index = kLines + 1;
   for (const StrokesOf& s : inverseViewStrokes) {
-    const Segment seg = shifted(mainSegment(s.line), kInverseShift);
+    const plat::Segment seg = shifted(mainSegment(s.line), kInverseShift);
     for (std::size_t nth = 0; nth < s.colours.size(); ++nth)
-      add<plat::Line>(Name("aN", index++), lineProps(strokeBeside(seg, strokeOffset(static_cast<int>(nth))), s.colours[nth], false));
+      add<plat::Line>(Name("aN", index++), lineProps(strokeBeside(seg, strokeOffset(static_cast<int>(nth))), s.colours[nth], {.visible = false}));
   }
   inverse_ = array<plat::Line>("aN");
 }
@@ -128,13 +129,7 @@ void dovrel::buildLabels() {
   add<plat::Label>("Label9", {.rect = {3840, 120, 375, 195}, .caption = "to..", .transparent = true, .visible = false});
   toName_ = &add<plat::Label>("Label10", {.rect = {4320, 120, 615, 195}, .transparent = true, .visible = false});
 
-  // The time bar of the sudden-death clock: a colour strip and the black
-  // bar that slides over it, outside the strip until the clock first ticks.
-  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2440, 6200, 3690, 30}, .picture = window_parts::timeStripPicture(), .border = false});
-  auto& bar = add<plat::PictureBox>(strip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = 0x00000000, .border = false});
-  auto& timer = addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
-  timer.onTimer = [this] { rules::clockTick(shared_.clock, game_); };
-  shared_.clock = {&timer, &strip, &bar};
+  window_parts::addClockPanel(*this, kClock, shared_.clock, game_);
 
   // The grid labels and their pointers.
   struct GridLabel {
@@ -142,7 +137,7 @@ void dovrel::buildLabels() {
     const char* text;
     plat::Point at;
     const char* pointer;
-    Segment points;
+    plat::Segment points;
   };
   const GridLabel grid[] = {
       {"Label11", "Front", {75, 1440}, "Line46", {{200, 1620}, {600, 1680}}},
@@ -158,7 +153,7 @@ void dovrel::buildLabels() {
   grid_.clear();
   for (const GridLabel& g : grid) {
     grid_.push_back(&add<plat::Label>(g.label, {.rect = {g.at.x, g.at.y, 0, 0}, .caption = g.text, .foreColor = kCyan, .transparent = true, .autoSize = true, .visible = false}));
-    grid_.push_back(&add<plat::Line>(g.pointer, lineProps(g.points, 0x00000000, false)));
+    grid_.push_back(&add<plat::Line>(g.pointer, lineProps(g.points, 0x00000000, {.visible = false})));
   }
 
   // The click zones lie above every other label and line, in their own order.

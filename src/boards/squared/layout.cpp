@@ -80,11 +80,11 @@ const std::array<SecondStroke, 36> mainViewStrokes = {{
     {53, 77, 0x00FF0000},
 }};
 
-Segment strokeBeside(Segment line, int by) {
+plat::Segment strokeBeside(plat::Segment line, int by) {
   // An upright line moves sideways, also where its ends are a few twips
   // apart across (the reverse view's): moved down it would lie on itself.
-  if (std::abs(line.b.x - line.a.x) < std::abs(line.b.y - line.a.y)) return {{line.a.x + by, line.a.y}, {line.b.x + by, line.b.y}};
-  return {{line.a.x, line.a.y + by}, {line.b.x, line.b.y + by}};
+  if (std::abs(line.to.x - line.from.x) < std::abs(line.to.y - line.from.y)) return {{line.from.x + by, line.from.y}, {line.to.x + by, line.to.y}};
+  return {{line.from.x, line.from.y + by}, {line.to.x, line.to.y + by}};
 }
 
 const std::array<ClickZone, 90> clickZones = {{

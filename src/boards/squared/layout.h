@@ -31,10 +31,7 @@ extern const std::array<SecondStroke, 36> mainViewStrokes;
 
 // The segment of a stroke: the line's own segment moved `by` twips,
 // downwards for a slanting line and sideways for an upright one.
-struct Segment {
-  plat::Point a, b;
-};
-Segment strokeBeside(Segment line, int by);
+plat::Segment strokeBeside(plat::Segment line, int by);
 // How far strokes lie from their line: one stroke on one side, the second
 // stroke of a central line on the other.
 inline constexpr int kStrokeOffset = 30;

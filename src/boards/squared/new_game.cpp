@@ -1,7 +1,9 @@
 // New, the players items' move entry and "C&heat".
+#include "boards/rules/counting.h"
 #include "boards/rules/engine.h"
 #include "boards/rules/game_menu.h"
 #include "boards/rules/new_game.h"
+#include "boards/rules/sudden_death.h"
 #include "boards/squared/dovrel.h"
 #include "boards/squared/tables.h"
 #include "platform/runtime.h"

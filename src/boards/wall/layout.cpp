@@ -120,7 +120,7 @@ const std::array<LineStrokes, kLines + 1> kLineStrokes = {{
     {{0x00FF00FF, {6360, 5870}, {7440, 5280}}, {0x0000C0C0, {6360, 5830}, {7440, 5240}}},  // 64 F-R-1 - B-R-1
 }};
 
-const std::array<Segment, kStubs + 1> kStubSegments = {{
+const std::array<plat::Segment, kStubs + 1> kStubSegments = {{
     {{0, 0}, {0, 0}},
     {{1080, 3360}, {2400, 3480}},  // 1
     {{6480, 3000}, {7920, 3120}},  // 2

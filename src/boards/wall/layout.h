@@ -30,8 +30,8 @@ inline constexpr plat::Rect kFocusHolder{116840, 1800, 255, 255};
 
 struct Stroke {
   plat::Colour colour;
-  plat::Point a;
-  plat::Point b;
+  plat::Point from;
+  plat::Point to;
 };
 // Each line of the board (`LN`), and its second stroke (`aN`) drawn beside it
 // in another colour.  A line's colour is the colour of one of its cubes.
@@ -46,11 +46,7 @@ extern const std::array<plat::Colour, kCubes + 1> kCubeColours;
 
 // `rN`: sixteen black stubs out from the rim, shown by the Tesseractal wall.
 inline constexpr int kStubs = 16;
-struct Segment {
-  plat::Point a;
-  plat::Point b;
-};
-extern const std::array<Segment, kStubs + 1> kStubSegments;  // 1..16
+extern const std::array<plat::Segment, kStubs + 1> kStubSegments;  // 1..16
 
 // The grid: ten captions (`lt`) and the pointers (`gd`) from each to what it
 // names.
@@ -60,7 +56,7 @@ struct GridMark {
   plat::Point captionAt;
   plat::Colour captionColour;
   plat::Colour pointerColour;
-  Segment pointer;
+  plat::Segment pointer;
 };
 extern const std::array<GridMark, kGridMarks + 1> kGridMarkDesign;  // 1..10
 

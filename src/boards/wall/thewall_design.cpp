@@ -19,11 +19,8 @@ namespace {
 
 using plat::Align;
 using plat::Label;
+using plat::lineProps;
 using plat::Name;
-
-plat::Line::Props lineProps(plat::Point a, plat::Point b, plat::Colour c, bool visible = true) {
-  return {.x1 = a.x, .y1 = a.y, .x2 = b.x, .y2 = b.y, .width = 1, .color = c, .visible = visible};
-}
 
 // The Programs menu words its first item its own way.
 constexpr ProgramItem kOwnPrograms[] = {{"2D Dovrel- Basic", windows::kDazuridu}};
@@ -51,16 +48,16 @@ void thewall::build() {
 void thewall::buildBoard() {
   for (int l = 1; l <= kLines; ++l) {
     const LineStrokes& s = kLineStrokes[static_cast<std::size_t>(l)];
-    add<plat::Line>(Name("LN", l), lineProps(s.line.a, s.line.b, s.line.colour));
-    add<plat::Line>(Name("aN", l), lineProps(s.second.a, s.second.b, s.second.colour));
+    add<plat::Line>(Name("LN", l), lineProps({s.line.from, s.line.to}, s.line.colour));
+    add<plat::Line>(Name("aN", l), lineProps({s.second.from, s.second.to}, s.second.colour));
   }
   for (int i = 1; i <= kStubs; ++i) {
-    const Segment& s = kStubSegments[static_cast<std::size_t>(i)];
-    add<plat::Line>(Name("rN", i), lineProps(s.a, s.b, kBlack, false));
+    const plat::Segment& s = kStubSegments[static_cast<std::size_t>(i)];
+    add<plat::Line>(Name("rN", i), lineProps(s, kBlack, {.visible = false}));
   }
   for (int i = 1; i <= kGridMarks; ++i) {
     const GridMark& g = kGridMarkDesign[static_cast<std::size_t>(i)];
-    add<plat::Line>(Name("gd", i), lineProps(g.pointer.a, g.pointer.b, g.pointerColour, false));
+    add<plat::Line>(Name("gd", i), lineProps(g.pointer, g.pointerColour, {.visible = false}));
     add<Label>(Name("lt", i), {.rect = {g.captionAt.x, g.captionAt.y, 0, 0},
                                .caption = g.text,
                                .foreColor = g.captionColour,
@@ -69,10 +66,10 @@ void thewall::buildBoard() {
                                .visible = false});
   }
   // A light top edge and a dark bottom edge of the window.
-  add<plat::Line>(Name("Line1", 4), lineProps({8400, 0}, {0, 0}, kWhite));
-  add<plat::Line>(Name("Line1", 5), lineProps({8370, 6600}, {30, 6600}, kGrey));
-  add<plat::Line>("Line16", lineProps({6720, 1200}, {6735, 1215}, kBlack));
-  add<plat::Line>("Line2", lineProps({98280, 3000}, {98280, 3360}, kBlack));
+  add<plat::Line>(Name("Line1", 4), lineProps({{8400, 0}, {0, 0}}, kWhite));
+  add<plat::Line>(Name("Line1", 5), lineProps({{8370, 6600}, {30, 6600}}, kGrey));
+  add<plat::Line>("Line16", lineProps({{6720, 1200}, {6735, 1215}}, kBlack));
+  add<plat::Line>("Line2", lineProps({{98280, 3000}, {98280, 3360}}, kBlack));
 
   shared_.lines = array<plat::Line>("LN");
   aN_ = array<plat::Line>("aN");

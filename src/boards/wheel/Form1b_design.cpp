@@ -4,9 +4,9 @@
 #include "boards/rules/sudden_death.h"
 #include "boards/wheel/Form1b.h"
 #include "boards/wheel/layout.h"
+#include "boards/window_parts/clock_panel.h"
 #include "boards/window_parts/header_row.h"
 #include "boards/window_parts/rounds_column.h"
-#include "boards/window_parts/time_strip.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
@@ -26,6 +26,10 @@ using plat::Name;
 constexpr plat::Twips kClientWidth = 11175;
 constexpr plat::Twips kClientHeight = 8775;
 
+// The clock's time strip under the status line; the black bar waits far
+// beyond its right end and slides in as time runs out.
+constexpr window_parts::ClockPlaces kClock = {.strip = {2965, 600, 3690, 30}, .bar = window_parts::kBarOutOfSight};
+
 // The Sudden Death items the window offers: "No time limit" down to 4 seconds.
 constexpr int kTimeLimits = 10;
 
@@ -41,18 +45,13 @@ void Form1b::build() {
   buildBoard();
   buildLabels();
   buildPanels();
-  auto& timer = addTimer("Timer1", {.interval = rules::kClockTickMs, .enabled = false});
-  timer.onTimer = [this] { rules::clockTick(shared_.clock, game_); };
-  shared_.clock.timer = &timer;
 }
 
 void Form1b::buildBoard() {
   // Lines lowest, the circles over them, the zones on top; a higher zone
   // takes a click where two zones overlap.
   for (int line = 1; line <= kLines; ++line) {
-    const Segment s = lineEnds(line);
-    add<plat::Line>(Name("Line1", line),
-                    {.x1 = s.from.x, .y1 = s.from.y, .x2 = s.to.x, .y2 = s.to.y, .width = 1, .color = designColour(line)});
+    add<plat::Line>(Name("Line1", line), plat::lineProps(lineEnds(line), designColour(line)));
   }
   for (int cell = 1; cell <= kCells; ++cell)
     add<plat::Shape>(Name("Shape1", cell), {.rect = cellCircle(cell),
@@ -86,12 +85,7 @@ void Form1b::buildLabels() {
 }
 
 void Form1b::buildPanels() {
-  auto& strip = add<plat::PictureBox>("Picture5", {.rect = {2965, 600, 3690, 30}, .picture = window_parts::timeStripPicture(), .border = false});
-  // The black bar waits far beyond the strip's right end and slides in as
-  // time runs out.
-  auto& bar = add<plat::PictureBox>(strip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = kBlack, .border = false});
-  shared_.clock.strip = &strip;
-  shared_.clock.bar = &bar;
+  window_parts::addClockPanel(*this, kClock, shared_.clock, game_);
   shared_.rounds.list = &add<plat::ListBox>("List2", {.rect = {7920, 960, 3015, 6690}, .foreColor = kBlack, .backColor = kPaleGrey});
 }
 

@@ -106,7 +106,7 @@ constexpr std::size_t at(int oneBased) { return static_cast<std::size_t>(oneBase
 
 plat::Point dotAt(Dot d) { return kDots[at(d.spoke)][static_cast<std::size_t>(d.circle)]; }
 
-Segment lineEnds(int line) {
+plat::Segment lineEnds(int line) {
   const LineDots d = dotsOf(line);
   return {dotAt(d.from), dotAt(d.to)};
 }

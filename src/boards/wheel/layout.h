@@ -13,11 +13,7 @@ inline constexpr plat::Point kWheelCentre = {4030, 4510};
 
 plat::Point dotAt(Dot d);
 
-struct Segment {
-  plat::Point from;
-  plat::Point to;
-};
-Segment lineEnds(int line);
+plat::Segment lineEnds(int line);
 
 // The click zone over a line: a rectangle about its middle, tall over steep
 // lines and wide over flat ones.

@@ -1,7 +1,7 @@
 // New: the common steps of the shared rules, the wheel's lines and circles
 // back to their design, and the opening when Red starts.
-#include "boards/rules/engine.h"
 #include "boards/rules/new_game.h"
+#include "boards/rules/smash_referee.h"
 #include "boards/wheel/Form1b.h"
 #include "platform/colours.h"
 

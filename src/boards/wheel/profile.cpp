@@ -1,6 +1,6 @@
 #include "boards/wheel/profile.h"
 
-#include "boards/rules/smash_referee.h"
+#include "boards/rules/game_menu.h"
 #include "boards/wheel/tables.h"
 
 namespace game::wheel {
@@ -33,15 +33,9 @@ const rules::BoardProfile& wheelProfile() {
     p.computer = {.previewMs = 500, .pauseBeforePlainMs = 0, .noGoodMovesMessage = false};
     p.roundTabs = 1;
     p.invalidMoveText = "Invalid move!";
-    // The Games Menu writes the invitation of the game chosen; choosing
-    // Tworel switches to two players; New writes the bare name of Nurel,
-    // Tworel and Smash, and the two longer names keep their "Game = ".
     p.openingText = "Click a line to begin playing";
     p.squareOpeningText = "Click a circle to begin playing";
-    p.gamesMenu = {.modeNames = rules::kGameNames,
-                   .tworelGuard = rules::TworelGuard::SwitchToTwo,
-                   .writesOpeningText = true,
-                   .bareNamesAtNew = rules::kSmash + 1};
+    p.gamesMenu = rules::kSquareGamesMenu;
     p.newFitsClockBar = true;
     return p;
   }();

@@ -12,26 +12,51 @@
 
 namespace plat::qt {
 
+namespace {
+
+// Liberation Sans Bold's advances, in per cent of its own, where it stands in
+// for the windows' bold sans (see toQFont).
+constexpr double kSansBoldSpacingPercent = 93;
+
+}  // namespace
+
 QColor toQColor(Colour c) {
   const Colour r = resolveColour(c);
   return QColor(redOf(r), greenOf(r), blueOf(r));
 }
 
 QFont toQFont(const Font& f) {
+  // Times New Roman and Courier New have free faces of the same metrics; the
+  // windows' own face, the bitmap sans "MS Sans Serif", has none, and
+  // Liberation Sans stands in for it (see below).
   QString family = QString::fromStdString(f.face);
   const QString lower = family.toLower();
-  if (lower.contains("times") || (lower.contains("serif") && !lower.contains("sans")))
+  bool sans = false;
+  if (lower.contains("times") || (lower.contains("serif") && !lower.contains("sans"))) {
     family = "Liberation Serif";
-  else if (lower.contains("courier") || lower.contains("mono"))
+  } else if (lower.contains("courier") || lower.contains("mono")) {
     family = "Liberation Mono";
-  else
+  } else {
     family = "Liberation Sans";
+    sans = true;
+  }
   QFont q(family);
   // Point sizes are meant at 96 pixels an inch, whatever this screen says.
   q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
   q.setBold(f.bold);
   q.setItalic(f.italic);
   q.setUnderline(f.underline);
+  // The windows were laid out for their face's widths.  At 8.25 points the
+  // bitmap face draws capitals 9 pixels tall in a 13-pixel line, much as
+  // Liberation Sans does at 11 pixels, and its regular glyphs are a few per
+  // cent narrower.  Liberation Sans Bold is some 5 per cent wider than the
+  // regular face, and the designs' tightest bold captions ("Blue points" in
+  // a 57-pixel heading) fit only at about the bitmap face's regular widths:
+  // bold is set that much tighter, its glyphs left as they are.
+  if (sans && f.bold) q.setLetterSpacing(QFont::PercentageSpacing, kSansBoldSpacingPercent);
+  // Advances as the font designs them, whatever the desktop's hinting:
+  // hinted widths would move captions by a pixel here and there.
+  q.setHintingPreference(QFont::PreferVerticalHinting);
   return q;
 }
 
@@ -51,7 +76,8 @@ QRect pixelRect(const Rect& r) {
 
 namespace {
 
-QString mnemonicText(const std::string& s) { return QString::fromStdString(s); }
+// The side of a check box's or option button's indicator, in pixels.
+constexpr int kIndicatorPx = 13;
 
 void sunkenFrame(QPainter& p, const QRect& r, int depth) {
   // The classic three-dimensional border: dark above and left, light below
@@ -92,21 +118,11 @@ void paintLabel(QPainter& p, Label& l) {
   p.save();
   p.setClipRect(r, Qt::IntersectClip);
   if (!l.transparent()) p.fillRect(r, toQColor(l.backColor()));
-  QRect text = r;
-  if (l.border()) {
-    sunkenFrame(p, r, 2);
-    text = r.adjusted(2, 2, -2, -2);
-  }
-  int flags = Qt::TextShowMnemonic | Qt::AlignTop;
-  switch (l.align()) {
-    case Align::Left: flags |= Qt::AlignLeft; break;
-    case Align::Right: flags |= Qt::AlignRight; break;
-    case Align::Centre: flags |= Qt::AlignHCenter; break;
-  }
-  if (!(l.autoSize() && !l.wordWrap())) flags |= Qt::TextWordWrap;
-  p.setFont(toQFont(l.font()));
+  if (l.border()) sunkenFrame(p, r, 2);
+  const CaptionPlace place = *captionPlace(l);
+  p.setFont(place.font);
   p.setPen(toQColor(l.foreColor()));
-  p.drawText(text, flags, mnemonicText(l.caption()));
+  p.drawText(place.box, place.flags, place.text);
   p.restore();
 }
 
@@ -189,20 +205,18 @@ void paintImage(QPainter& p, Image& img) {
 
 QStyle* style() { return QApplication::style(); }
 
-void drawWrappedText(QPainter& p, const QRect& r, const std::string& caption, int align, const QColor& colour,
-                     const Font& font, bool enabled) {
-  p.setFont(toQFont(font));
-  const int flags = align | Qt::TextWordWrap | Qt::TextShowMnemonic;
+void drawCaption(QPainter& p, const CaptionPlace& place, const QColor& colour, bool enabled) {
+  p.setFont(place.font);
   if (enabled) {
     p.setPen(colour);
   } else {
     // Greyed out as the classic controls are: grey over a white copy one
     // pixel down and right, so that it still shows on a grey background.
     p.setPen(Qt::white);
-    p.drawText(r.translated(1, 1), flags, mnemonicText(caption));
+    p.drawText(place.box.translated(1, 1), place.flags, place.text);
     p.setPen(QColor(128, 128, 128));
   }
-  p.drawText(r, flags, mnemonicText(caption));
+  p.drawText(place.box, place.flags, place.text);
 }
 
 void paintButtonFace(QPainter& p, const QRect& r, bool sunken, bool isDefault, Colour back) {
@@ -235,7 +249,7 @@ void paintCommandButton(QPainter& p, CommandButton& b) {
   p.save();
   p.setClipRect(r, Qt::IntersectClip);
   paintButtonFace(p, r, false, b.isDefault(), b.backColor());
-  drawWrappedText(p, r.adjusted(3, 2, -3, -2), b.caption(), Qt::AlignCenter, QColor(0, 0, 0), b.font(), b.enabled());
+  drawCaption(p, *captionPlace(b), QColor(0, 0, 0), b.enabled());
   p.restore();
 }
 
@@ -246,22 +260,18 @@ void paintIndicator(QPainter& p, const QRect& box, bool radio, bool on, bool ena
   style()->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &opt, &p);
 }
 
-void paintCheckable(QPainter& p, Control& c, const std::string& caption, bool on, bool radio, bool graphical,
-                    Colour fore, Colour back, const Font& font) {
+void paintCheckable(QPainter& p, Control& c, bool on, bool radio, bool graphical, Colour fore, Colour back) {
   const QRect r = pixelRect(c.rect());
   p.save();
   p.setClipRect(r, Qt::IntersectClip);
   if (graphical) {
     paintButtonFace(p, r, on, false, back);
-    drawWrappedText(p, r.adjusted(3, 1, -3, -1), caption, Qt::AlignCenter, toQColor(fore), font, c.enabled());
   } else {
     p.fillRect(r, toQColor(back));
-    const int side = 13;
-    const QRect box(r.left(), r.top() + (r.height() - side) / 2, side, side);
+    const QRect box(r.left(), r.top() + (r.height() - kIndicatorPx) / 2, kIndicatorPx, kIndicatorPx);
     paintIndicator(p, box, radio, on, c.enabled());
-    drawWrappedText(p, r.adjusted(side + 4, 0, 0, 0), caption, Qt::AlignLeft | Qt::AlignVCenter, toQColor(fore), font,
-                    c.enabled());
   }
+  drawCaption(p, *captionPlace(c), toQColor(fore), c.enabled());
   p.restore();
 }
 
@@ -401,6 +411,59 @@ void paintPictureBox(QPainter& p, PictureBox& b) {
 
 QRect textBoxTextRect(const QRect& box) { return box.adjusted(4, 2, -2, -2); }
 
+std::optional<CaptionPlace> captionPlace(const Control& c) {
+  const QRect r = pixelRect(c.rect());
+  CaptionPlace place;
+  place.flags = Qt::TextShowMnemonic | Qt::TextWordWrap;
+  auto set = [&place](const std::string& caption, const Font& font) {
+    place.text = QString::fromStdString(caption);
+    place.font = toQFont(font);
+  };
+  switch (c.kind()) {
+    case ControlKind::Label: {
+      const auto& l = static_cast<const Label&>(c);
+      set(l.caption(), l.font());
+      place.box = l.border() ? r.adjusted(2, 2, -2, -2) : r;
+      place.flags |= Qt::AlignTop;
+      switch (l.align()) {
+        case Align::Left: place.flags |= Qt::AlignLeft; break;
+        case Align::Right: place.flags |= Qt::AlignRight; break;
+        case Align::Centre: place.flags |= Qt::AlignHCenter; break;
+      }
+      if (l.autoSize() && !l.wordWrap()) place.flags &= ~Qt::TextWordWrap;
+      break;
+    }
+    case ControlKind::CommandButton: {
+      const auto& b = static_cast<const CommandButton&>(c);
+      set(b.caption(), b.font());
+      place.box = r.adjusted(3, 2, -3, -2);
+      place.flags |= Qt::AlignCenter;
+      break;
+    }
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton: {
+      const bool graphical = c.kind() == ControlKind::OptionButton && static_cast<const OptionButton&>(c).graphical();
+      if (c.kind() == ControlKind::CheckBox) {
+        const auto& b = static_cast<const CheckBox&>(c);
+        set(b.caption(), b.font());
+      } else {
+        const auto& o = static_cast<const OptionButton&>(c);
+        set(o.caption(), o.font());
+      }
+      if (graphical) {
+        place.box = r.adjusted(3, 1, -3, -1);
+        place.flags |= Qt::AlignCenter;
+      } else {
+        place.box = r.adjusted(kIndicatorPx + 4, 0, 0, 0);
+        place.flags |= Qt::AlignLeft | Qt::AlignVCenter;
+      }
+      break;
+    }
+    default: return std::nullopt;
+  }
+  return place;
+}
+
 QRect clientPixelRect(Control& container) {
   if (auto* b = dynamic_cast<PictureBox*>(&container)) {
     const Point o = b->clientOrigin();
@@ -440,12 +503,12 @@ void paintControl(QPainter& p, Control& c) {
     case ControlKind::CommandButton: paintCommandButton(p, static_cast<CommandButton&>(c)); break;
     case ControlKind::CheckBox: {
       auto& b = static_cast<CheckBox&>(c);
-      paintCheckable(p, c, b.caption(), b.checked(), false, false, b.foreColor(), b.backColor(), b.font());
+      paintCheckable(p, c, b.checked(), false, false, b.foreColor(), b.backColor());
       break;
     }
     case ControlKind::OptionButton: {
       auto& o = static_cast<OptionButton&>(c);
-      paintCheckable(p, c, o.caption(), o.value(), true, o.graphical(), o.foreColor(), o.backColor(), o.font());
+      paintCheckable(p, c, o.value(), true, o.graphical(), o.foreColor(), o.backColor());
       break;
     }
     case ControlKind::ListBox: paintListBox(p, static_cast<ListBox&>(c)); break;

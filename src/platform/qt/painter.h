@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QString>
+#include <optional>
 
 #include "platform/container.h"
 #include "platform/controls.h"
@@ -45,6 +47,18 @@ QPoint contentOrigin(Container& c);
 QRect contentClip(Container& c);
 // A control's rectangle in its form's client pixels.
 QRect formPixelRect(const Control& c);
+
+// Where and how a label, command button, check box or option button lays out
+// its caption, exactly as the painter draws it: the box the text is drawn in
+// (in the container's client pixels), the alignment and wrapping flags, the
+// font and the text.  Nothing for the other kinds of control.
+struct CaptionPlace {
+  QRect box;
+  int flags = 0;
+  QFont font;
+  QString text;
+};
+std::optional<CaptionPlace> captionPlace(const Control& c);
 
 // Where a text box shows its text, within the box's own pixel rectangle.
 QRect textBoxTextRect(const QRect& box);

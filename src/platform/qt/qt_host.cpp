@@ -18,6 +18,7 @@
 #include <random>
 
 #include "platform/qt/form_window.h"
+#include "platform/qt/key_ownership.h"
 #include "platform/qt/qt_app.h"
 
 namespace plat::qt {
@@ -26,6 +27,7 @@ QtHost::QtHost(int& argc, char** argv) {
   ensureApplication(argc, argv);
   QApplication::setApplicationName(kAppTitle);
   QApplication::setQuitOnLastWindowClosed(false);
+  keys_ = std::make_unique<KeyOwnership>();
   for (int i = 1; i < argc; ++i) {
     if (i > 1) commandLine_ += ' ';
     commandLine_ += argv[i];

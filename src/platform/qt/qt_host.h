@@ -16,6 +16,7 @@
 namespace plat::qt {
 
 class FormWindow;
+class KeyOwnership;
 
 class QtHost : public Host {
  public:
@@ -78,6 +79,8 @@ class QtHost : public Host {
   QWidget* dialogParent();
 
   std::unique_ptr<Runtime> runtime_;
+  // Keys reach only the window, box or game window, that took their press.
+  std::unique_ptr<KeyOwnership> keys_;
   QtRenderer renderer_;
   QtFiles files_;
   std::map<Form*, std::unique_ptr<FormWindow>> windows_;

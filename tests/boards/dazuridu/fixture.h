@@ -8,7 +8,6 @@
 
 #include "boards/dazuridu/Form1.h"
 #include "boards/rules/sides.h"
-#include "shell/module.h"
 #include "support/board_fixture.h"
 
 namespace game::dazuridu::testing {
@@ -37,13 +36,6 @@ struct Board2D : game::testing::BoardFixture<Form1> {
   void toTorus() { choose("ver", 2); }
   void newGame() { choose("gmc"); }
 
-  // The computer plays Red from here on, in a position that two players set
-  // up (the Options menu is locked once a game is under way).
-  void computerTakesOver() {
-    h.run([&] { item("ks").setEnabled(true); });
-    choose("ip", 0);
-    h.run([&] { item("ks").setEnabled(false); });
-  }
 
   void claim(int l) { h.click(label("Label1", l)); }
   void claim(std::initializer_list<int> lines) {
@@ -70,13 +62,6 @@ struct Board2D : game::testing::BoardFixture<Form1> {
       if (line(l).borderWidth() == kClaimedWidth) out.push_back(l);
     return out;
   }
-  // The lengths of the pauses held since the given count of pauses.
-  std::vector<int> pausesSince(std::size_t from) const {
-    std::vector<int> out;
-    for (std::size_t i = from; i < h.pauses().size(); ++i) out.push_back(h.pauses()[i].ms);
-    return out;
-  }
-  Module& shellModule() { return module(h.rt()); }
 };
 
 }  // namespace game::dazuridu::testing

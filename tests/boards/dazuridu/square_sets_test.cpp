@@ -5,22 +5,13 @@
 
 #include "boards/dazuridu/tables.h"
 #include "boards/dazuridu/square_sets.h"
+#include "support/line_sets.h"
 
 using namespace game::dazuridu;
+using game::testing::join;
+using game::testing::range;
 
 namespace {
-
-std::vector<int> range(int from, int to) {
-  std::vector<int> v;
-  for (int i = from; i <= to; ++i) v.push_back(i);
-  return v;
-}
-
-std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
-  std::set<int> all;
-  for (const auto& p : parts) all.insert(p.begin(), p.end());
-  return {all.begin(), all.end()};
-}
 
 struct SetCase {
   int square;

@@ -113,7 +113,7 @@ TEST(Palette, FiveColoursRepeatedOnTheHorizontalLines) {
   EXPECT_EQ(designColour(59), 0x0000C000u);
 }
 
-plat::Point middleOf(const Segment& s) { return {(s.from.x + s.to.x) / 2, (s.from.y + s.to.y) / 2}; }
+plat::Point middleOf(const plat::Segment& s) { return {(s.from.x + s.to.x) / 2, (s.from.y + s.to.y) / 2}; }
 
 TEST(Zones, EveryZoneCoversTheMiddleOfItsOwnLineAndOfNoOtherLine) {
   // The zones reach over the dots at their ends, but a line's middle lies in

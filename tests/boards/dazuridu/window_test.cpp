@@ -59,11 +59,6 @@ TEST_F(Window, LoadsCentredWithTheDesignsFirstGameReady) {
 
 TEST_F(Window, TheMenuBarIsAsDesigned) {
   using Captions = std::vector<std::string>;
-  auto captionsOf = [](const plat::MenuItem& m) {
-    Captions out;
-    for (const plat::MenuItem* i : m.items()) out.push_back(i->caption());
-    return out;
-  };
   Captions tops;
   for (plat::MenuItem* m : w->topMenus()) tops.push_back(m->caption());
   EXPECT_EQ(tops, (Captions{"&Game", "Programs", "Levels", "Games Menu", "Options", "&Display", "Rules and &help"}));

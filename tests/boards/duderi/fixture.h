@@ -11,8 +11,8 @@
 #include "boards/duderi/profile.h"
 #include "boards/rules/counting.h"
 #include "boards/rules/sides.h"
-#include "shell/module.h"
 #include "support/board_fixture.h"
+#include "support/preset_claim.h"
 
 namespace game::duderi::testing {
 
@@ -36,12 +36,6 @@ struct DuderiTest : game::testing::BoardFixture<Duderi> {
   bool redTurnShown() const { return label("Label3").visible() && !label("Label4").visible(); }
   bool blueToMove() const { return w->game().tomove == 0 && blueTurnShown(); }
   bool redToMove() const { return w->game().tomove == 1 && redTurnShown(); }
-  std::vector<std::string> captionsOf(const std::string& menuName) const {
-    std::vector<std::string> out;
-    for (const plat::MenuItem* i : item(menuName).items()) out.push_back(i->caption());
-    return out;
-  }
-  Module& shellModule() { return module(h.rt()); }
 
   // A move as the player makes it: a click on each of two dots, through the
   // hit test; play() clicks a line's dots, the smaller first.
@@ -58,11 +52,7 @@ struct DuderiTest : game::testing::BoardFixture<Duderi> {
   // Lines taken before the test looks, as a claim leaves them, without the
   // engine.
   void claim(int l, int owner) {
-    h.run([&] {
-      rules::recordClaim(w->game(), duderiProfile(), w->game().gamemode, l, owner);
-      ln(l).setBorderWidth(5);
-      ln(l).setBorderColor(owner == kRedOwner ? rules::kRedLine : rules::kBlueLine);
-    });
+    h.run([&] { game::testing::presetClaim(w->game(), duderiProfile(), l, owner, ln(l), 5); });
   }
   void claim(std::initializer_list<int> lines, int owner) {
     for (int l : lines) claim(l, owner);
@@ -79,7 +69,6 @@ struct DuderiTest : game::testing::BoardFixture<Duderi> {
   std::string from() const { return caption("Label8"); }
   std::string to() const { return caption("Label10"); }
   std::string lastMove() const { return caption("Label21"); }
-  int owner(int l) const { return w->game().lineowner[static_cast<std::size_t>(l)]; }
   std::string score(rules::Side s) const { return caption(s == rules::Side::Blue ? "Label5" : "Label6"); }
   std::string points(rules::Side s) const { return caption(s == rules::Side::Blue ? "Label29" : "Label30"); }
   // The lines shown green 5 wide: a flash, or the computer's line before it

@@ -207,7 +207,7 @@ TEST(DuderiTables, TheLinesJoinTheDotsAndRunBetweenTheCentresAsPrinted) {
     const Row& r = printed[static_cast<std::size_t>(l)];
     EXPECT_EQ(lineDots(l), (LineDots{r.low, r.high}));
     EXPECT_EQ(designColour(l), r.colour);
-    const Segment s = lineEnds(l);
+    const plat::Segment s = lineEnds(l);
     EXPECT_EQ(s.from, r.from);
     EXPECT_EQ(s.to, r.to);
   }

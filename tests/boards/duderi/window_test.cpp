@@ -52,7 +52,7 @@ TEST_F(Window, OpensOnAnEmptyGameWithBlueToMoveAndNoHalfMadeMove) {
 TEST_F(Window, TheLinesDotsAndBorderStandAsDesigned) {
   for (int l = 1; l <= kLines; ++l) {
     SCOPED_TRACE("LN(" + std::to_string(l) + ")");
-    const Segment s = lineEnds(l);
+    const plat::Segment s = lineEnds(l);
     EXPECT_EQ(ln(l).x1(), s.from.x);
     EXPECT_EQ(ln(l).y1(), s.from.y);
     EXPECT_EQ(ln(l).x2(), s.to.x);

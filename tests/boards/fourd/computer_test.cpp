@@ -26,11 +26,6 @@ struct Computer : FourDTest {
         if (pow(p).visible() && pow(p).borderColor() == kGreen && pow(p).borderWidth() == 20) shownGreen.push_back(p);
     });
   }
-  std::vector<int> pauseLengths() const {
-    std::vector<int> out;
-    for (const auto& p : h.pauses()) out.push_back(p.ms);
-    return out;
-  }
 };
 
 TEST_F(Computer, ItCapturesTheLowestFaceFirstByItsFirstFreeSlotThenTheNextThenMovesPlainly) {
@@ -48,7 +43,7 @@ TEST_F(Computer, ItCapturesTheLowestFaceFirstByItsFirstFreeSlotThenTheNextThenMo
   EXPECT_EQ(w->game().boxdone[13], 1);
   EXPECT_EQ(label("Label6").caption(), "2");
   // A second each to show a claim, a flash of three half seconds for each face.
-  EXPECT_EQ(pauseLengths(), (std::vector<int>{1000, 500, 500, 500, 1000, 500, 500, 500, 1000}));
+  EXPECT_EQ(pausesSince(0), (std::vector<int>{1000, 500, 500, 500, 1000, 500, 500, 500, 1000}));
   EXPECT_EQ(status(), "No score    Blue's turn.");
   EXPECT_EQ(statusColour(), rules::kBlueStatus);
   EXPECT_TRUE(blueMarker());
@@ -171,7 +166,7 @@ TEST_F(Computer, ACapturedCubeShowsGreenOnceMore) {
   claimEdge(9);
   EXPECT_EQ(owner(1), rules::kRedOwner);
   EXPECT_EQ(label("Label6").caption(), "1");
-  EXPECT_EQ(pauseLengths(), (std::vector<int>{1000, 1000, 500, 500, 500, 1000}));
+  EXPECT_EQ(pausesSince(0), (std::vector<int>{1000, 1000, 500, 500, 500, 1000}));
   ASSERT_EQ(atSecondPause.size(), 2u);
   EXPECT_EQ(atSecondPause[0], (std::pair<plat::Colour, int>{kGreen, 7}));
   EXPECT_EQ(atSecondPause[1], (std::pair<plat::Colour, int>{rules::kRedLine, 6}));

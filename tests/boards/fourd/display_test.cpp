@@ -184,8 +184,8 @@ TEST_F(Display, ShowAsDashesWithThinLinesCheckedDotsEveryLineClaimedOrNot) {
 TEST_F(Display, CumulativeScoresShowsThePanelAboveTheLinesAndKeepsItShown) {
   // The middle of a side of the right diagram's white triangle, which the
   // panel covers.
-  const Segment side = triangleSide(Diagram::Right, 6, 1);
-  const plat::Point middle{(side.a.x + side.b.x) / 2, (side.a.y + side.b.y) / 2};
+  const plat::Segment side = triangleSide(Diagram::Right, 6, 1);
+  const plat::Point middle{(side.from.x + side.to.x) / 2, (side.from.y + side.to.y) / 2};
   auto whiteNear = [&] {
     for (int dy = -30; dy <= 30; dy += 15)
       for (int dx = -30; dx <= 30; dx += 15)

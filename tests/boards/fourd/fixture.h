@@ -91,7 +91,6 @@ struct FourDTest : game::testing::BoardFixture<Form2> {
   plat::Colour statusColour() const { return label("Label33").foreColor(); }
   bool blueMarker() const { return label("Label4").visible() && !label("Label3").visible(); }
   bool redMarker() const { return label("Label3").visible() && !label("Label4").visible(); }
-  int owner(int edge) const { return w->game().lineowner[static_cast<std::size_t>(edge)]; }
 
   // A turn button: Command1(index) of the External frame, Command2(index)
   // of the Internal one.

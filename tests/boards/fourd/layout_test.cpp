@@ -23,20 +23,20 @@ double cross(V a, V b) { return a.x * b.y - a.y * b.x; }
 double length(V a) { return std::hypot(a.x, a.y); }
 // The signed distance of a point from the line through a segment, positive
 // to the left of its way (y down).
-double across(const Segment& s, double x, double y) {
-  const V d = vecOf(s.a, s.b);
-  return ((x - s.a.x) * d.y - (y - s.a.y) * d.x) / length(d);
+double across(const plat::Segment& s, double x, double y) {
+  const V d = vecOf(s.from, s.to);
+  return ((x - s.from.x) * d.y - (y - s.from.y) * d.x) / length(d);
 }
-bool parallel(const Segment& s, const Segment& t, double slack) {
-  return std::abs(cross(vecOf(s.a, s.b), vecOf(t.a, t.b))) / (length(vecOf(s.a, s.b)) * length(vecOf(t.a, t.b))) < slack;
+bool parallel(const plat::Segment& s, const plat::Segment& t, double slack) {
+  return std::abs(cross(vecOf(s.from, s.to), vecOf(t.from, t.to))) / (length(vecOf(s.from, s.to)) * length(vecOf(t.from, t.to))) < slack;
 }
 
 // Whether a segment passes through a rectangle (sampled finely enough for
 // lines that are hundreds of twips long).
-bool crosses(const Segment& s, const plat::Rect& r) {
+bool crosses(const plat::Segment& s, const plat::Rect& r) {
   for (int i = 0; i <= 400; ++i) {
     const double t = i / 400.0;
-    const double x = s.a.x + t * (s.b.x - s.a.x), y = s.a.y + t * (s.b.y - s.a.y);
+    const double x = s.from.x + t * (s.to.x - s.from.x), y = s.from.y + t * (s.to.y - s.from.y);
     if (x >= r.left && x < r.right() && y >= r.top && y < r.bottom()) return true;
   }
   return false;
@@ -46,7 +46,7 @@ TEST(Views, EachPositionsLinesRunSideBySideAlongItAStepApart) {
   for (View v : kViews)
     for (int p = 1; p <= kPositions; ++p) {
       SCOPED_TRACE((v == View::Normal ? "normal p" : "inverse p") + std::to_string(p));
-      const Segment edge = edgeOf(v, p);
+      const plat::Segment edge = edgeOf(v, p);
       const PositionDrawing& d = drawingOf(v, p);
       std::array<int, 3> offsets = d.offsets;
       std::sort(offsets.begin(), offsets.end());
@@ -54,13 +54,13 @@ TEST(Views, EachPositionsLinesRunSideBySideAlongItAStepApart) {
       EXPECT_EQ(offsets[2] - offsets[1], bandStep(v));
       EXPECT_EQ(d.overlayOffset, offsets[1]);  // the overlay along the middle of the band
       for (int i = 0; i < 3; ++i) {
-        const Segment& l = d.lines[static_cast<std::size_t>(i)];
+        const plat::Segment& l = d.lines[static_cast<std::size_t>(i)];
         EXPECT_TRUE(parallel(l, edge, 0.01));
-        EXPECT_NEAR(across(edge, l.a.x, l.a.y), d.offsets[static_cast<std::size_t>(i)], 2.0);
-        EXPECT_NEAR(across(edge, l.b.x, l.b.y), d.offsets[static_cast<std::size_t>(i)], 2.0);
+        EXPECT_NEAR(across(edge, l.from.x, l.from.y), d.offsets[static_cast<std::size_t>(i)], 2.0);
+        EXPECT_NEAR(across(edge, l.to.x, l.to.y), d.offsets[static_cast<std::size_t>(i)], 2.0);
         EXPECT_LE(std::abs(d.offsets[static_cast<std::size_t>(i)]), 2 * bandStep(v));
         // The position's length, a step short of each corner.
-        EXPECT_NEAR(length(vecOf(l.a, l.b)), length(vecOf(edge.a, edge.b)) - 2 * bandStep(v), 2.0);
+        EXPECT_NEAR(length(vecOf(l.from, l.to)), length(vecOf(edge.from, edge.to)) - 2 * bandStep(v), 2.0);
         EXPECT_EQ(cubeLineSegment(v, edgelines[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)]), l);
       }
     }
@@ -69,7 +69,7 @@ TEST(Views, EachPositionsLinesRunSideBySideAlongItAStepApart) {
 TEST(Views, EveryLineLiesTowardItsOwnCube) {
   for (View v : kViews)
     for (int p = 1; p <= kPositions; ++p) {
-      const Segment edge = edgeOf(v, p);
+      const plat::Segment edge = edgeOf(v, p);
       const PositionDrawing& d = drawingOf(v, p);
       std::array<double, 3> side{};
       for (int i = 0; i < 3; ++i) {
@@ -128,8 +128,8 @@ TEST(Views, EachViewStaysInItsPartOfTheWindow) {
   for (const auto& part : parts)
     for (int p = 1; p <= kPositions; ++p) {
       const PositionDrawing& d = drawingOf(part.view, p);
-      for (const Segment& s : d.lines)
-        for (plat::Point e : {s.a, s.b}) EXPECT_TRUE(part.area.contains(e)) << p << ": " << e.x << "," << e.y;
+      for (const plat::Segment& s : d.lines)
+        for (plat::Point e : {s.from, s.to}) EXPECT_TRUE(part.area.contains(e)) << p << ": " << e.x << "," << e.y;
     }
 }
 
@@ -139,7 +139,7 @@ TEST(Zones, EveryZoneLiesOverALineOfItsPosition) {
     if (zone.position == 0) continue;
     const View v = z >= 47 ? View::Inverse : View::Normal;
     const PositionDrawing& d = drawingOf(v, zone.position);
-    EXPECT_TRUE(std::any_of(d.lines.begin(), d.lines.end(), [&](const Segment& s) { return crosses(s, zone.rect); }))
+    EXPECT_TRUE(std::any_of(d.lines.begin(), d.lines.end(), [&](const plat::Segment& s) { return crosses(s, zone.rect); }))
         << "zone " << z << " over position " << zone.position;
   }
 }
@@ -151,31 +151,31 @@ TEST(HintDiagrams, EveryTriangleClosesInItsCellWithASideAlongEachOfItsPositions)
     for (int k = 1; k <= kScreenCubes; ++k) {
       const plat::Rect cell = triangleCell(d, k);
       EXPECT_TRUE(diagramBox(d).contains(cell.left, cell.top));
-      std::array<Segment, 3> sides{};
+      std::array<plat::Segment, 3> sides{};
       for (int i = 1; i <= 3; ++i) sides[static_cast<std::size_t>(i - 1)] = triangleSide(d, k, i);
       for (int i = 0; i < 3; ++i) {
-        const Segment& s = sides[static_cast<std::size_t>(i)];
-        EXPECT_EQ(s.b, sides[static_cast<std::size_t>((i + 1) % 3)].a) << k;
-        EXPECT_TRUE(cell.contains(s.a)) << k;
+        const plat::Segment& s = sides[static_cast<std::size_t>(i)];
+        EXPECT_EQ(s.to, sides[static_cast<std::size_t>((i + 1) % 3)].from) << k;
+        EXPECT_TRUE(cell.contains(s.from)) << k;
         const int p = trianglePositions[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)];
         EXPECT_TRUE(parallel(s, edgeOf(View::Normal, p), 0.02)) << k << "," << i + 1;
       }
       // Big enough to see: twice the area is the cross product of two sides.
-      const double area = std::abs(cross(vecOf(sides[0].a, sides[0].b), vecOf(sides[1].a, sides[1].b))) / 2;
+      const double area = std::abs(cross(vecOf(sides[0].from, sides[0].to), vecOf(sides[1].from, sides[1].to))) / 2;
       EXPECT_GT(area, 150.0 * 150.0) << k;
     }
-  EXPECT_EQ(triangleSide(Diagram::Right, 3, 1).a.x - triangleSide(Diagram::Left, 3, 1).a.x, 12480 - 9960);
+  EXPECT_EQ(triangleSide(Diagram::Right, 3, 1).from.x - triangleSide(Diagram::Left, 3, 1).from.x, 12480 - 9960);
 }
 
 TEST(HintDiagrams, TheTwoFiguresAreTheFourPositionsOfACornerDrawnFromOnePoint) {
   for (HintFigure f : {HintFigure::Line1, HintFigure::Line2}) {
     const auto& ps = f == HintFigure::Line1 ? line1Positions : line2Positions;
     for (int i = 1; i <= 4; ++i) {
-      const Segment s = figureLine(f, i);
-      EXPECT_EQ(s.a, figureLine(f, 1).a);
+      const plat::Segment s = figureLine(f, i);
+      EXPECT_EQ(s.from, figureLine(f, 1).from);
       EXPECT_TRUE(parallel(s, edgeOf(View::Normal, ps[static_cast<std::size_t>(i)]), 0.01)) << i;
-      EXPECT_GT(length(vecOf(s.a, s.b)), 300);
-      EXPECT_LT(s.a.x, diagramBox(Diagram::Right).left);  // beside the left diagram
+      EXPECT_GT(length(vecOf(s.from, s.to)), 300);
+      EXPECT_LT(s.from.x, diagramBox(Diagram::Right).left);  // beside the left diagram
     }
   }
 }
@@ -184,7 +184,7 @@ TEST(HintDiagrams, TheTwoFiguresAreTheFourPositionsOfACornerDrawnFromOnePoint) {
 plat::Rect triangleBounds(Diagram d, int k) {
   int left = 1 << 30, top = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);
   for (int i = 1; i <= 3; ++i) {
-    const plat::Point p = triangleSide(d, k, i).a;
+    const plat::Point p = triangleSide(d, k, i).from;
     left = std::min(left, p.x);
     right = std::max(right, p.x);
     top = std::min(top, p.y);
@@ -194,7 +194,7 @@ plat::Rect triangleBounds(Diagram d, int k) {
 }
 
 // No line of a set passes through any triangle of either diagram.
-void expectClearOfTriangles(const std::vector<Segment>& lines, const char* what) {
+void expectClearOfTriangles(const std::vector<plat::Segment>& lines, const char* what) {
   for (std::size_t n = 0; n < lines.size(); ++n)
     for (Diagram d : {Diagram::Left, Diagram::Right})
       for (int k = 1; k <= kScreenCubes; ++k)
@@ -205,11 +205,11 @@ TEST(HintDiagrams, TheTwoFiguresStandInTheLeftDiagramsBandUnderThePanelClearOfTh
   // The running-totals panel's place on the window, which covers them.
   const plat::Rect panel{9840, 5520, 5325, 5175};
   const plat::Rect left = diagramBox(Diagram::Left);
-  std::vector<Segment> lines;
+  std::vector<plat::Segment> lines;
   for (HintFigure f : {HintFigure::Line1, HintFigure::Line2})
     for (int i = 1; i <= 4; ++i) lines.push_back(figureLine(f, i));
-  for (const Segment& s : lines)
-    for (plat::Point p : {s.a, s.b}) {
+  for (const plat::Segment& s : lines)
+    for (plat::Point p : {s.from, s.to}) {
       EXPECT_TRUE(panel.contains(p)) << p.x << "," << p.y;
       EXPECT_TRUE(left.contains(p)) << p.x << "," << p.y;  // across the diagram, 6240..8640 down
     }
@@ -217,8 +217,8 @@ TEST(HintDiagrams, TheTwoFiguresStandInTheLeftDiagramsBandUnderThePanelClearOfTh
   // The two figures apart.
   for (int i = 1; i <= 4; ++i)
     for (int j = 1; j <= 4; ++j) {
-      const Segment a = figureLine(HintFigure::Line1, i), b = figureLine(HintFigure::Line2, j);
-      const plat::Rect around{std::min(b.a.x, b.b.x), std::min(b.a.y, b.b.y), std::abs(b.b.x - b.a.x) + 1, std::abs(b.b.y - b.a.y) + 1};
+      const plat::Segment a = figureLine(HintFigure::Line1, i), b = figureLine(HintFigure::Line2, j);
+      const plat::Rect around{std::min(b.from.x, b.to.x), std::min(b.from.y, b.to.y), std::abs(b.to.x - b.from.x) + 1, std::abs(b.to.y - b.from.y) + 1};
       EXPECT_FALSE(crosses(a, around)) << i << "," << j;
     }
 }
@@ -229,11 +229,11 @@ TEST(HintDiagrams, TheSkeletonHasTwentyEightLinesRoundTheDiagramsOverItsWholeExt
   for (int i = 13; i <= 35; ++i) expected.push_back(i);
   EXPECT_EQ(std::vector<int>(skeletonIndexes.begin(), skeletonIndexes.end()), expected);
   int left = 1 << 30, top = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);
-  std::vector<Segment> lines;
+  std::vector<plat::Segment> lines;
   for (int i : skeletonIndexes) {
-    const Segment s = skeletonLine(i);
-    EXPECT_NE(s.a, s.b) << i;
-    for (plat::Point p : {s.a, s.b}) {
+    const plat::Segment s = skeletonLine(i);
+    EXPECT_NE(s.from, s.to) << i;
+    for (plat::Point p : {s.from, s.to}) {
       left = std::min(left, p.x);
       right = std::max(right, p.x);
       top = std::min(top, p.y);
@@ -252,9 +252,9 @@ TEST(HintDiagrams, TheSkeletonHasTwentyEightLinesRoundTheDiagramsOverItsWholeExt
   // right, bottom, left) holds its diagram's triangles.
   for (Diagram d : {Diagram::Left, Diagram::Right}) {
     const int first = d == Diagram::Left ? 0 : 12;
-    const Segment topSide = skeletonLine(skeletonIndexes[static_cast<std::size_t>(first)]);
-    const Segment bottomSide = skeletonLine(skeletonIndexes[static_cast<std::size_t>(first + 2)]);
-    const plat::Rect front{topSide.a.x, topSide.a.y, topSide.b.x - topSide.a.x, bottomSide.a.y - topSide.a.y};
+    const plat::Segment topSide = skeletonLine(skeletonIndexes[static_cast<std::size_t>(first)]);
+    const plat::Segment bottomSide = skeletonLine(skeletonIndexes[static_cast<std::size_t>(first + 2)]);
+    const plat::Rect front{topSide.from.x, topSide.from.y, topSide.to.x - topSide.from.x, bottomSide.from.y - topSide.from.y};
     for (int k = 1; k <= kScreenCubes; ++k) {
       const plat::Rect t = triangleBounds(d, k);
       EXPECT_TRUE(front.contains(t.left, t.top) && front.contains(t.right() - 1, t.bottom() - 1)) << k;

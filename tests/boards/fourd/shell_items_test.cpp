@@ -88,23 +88,18 @@ TEST_F(FourDTest, TheMenuBarIsAsDesigned) {
   std::vector<std::string> tops;
   for (plat::MenuItem* m : w->topMenus()) tops.push_back(m->caption());
   EXPECT_EQ(tops, (std::vector<std::string>{"&Game", "&Programs", "Levels", "Games Menu", "Options", "&Display", "&Rules and Help"}));
-  auto captions = [&](const char* top) {
-    std::vector<std::string> out;
-    for (plat::MenuItem* m : item(top).items()) out.push_back(m->caption());
-    return out;
-  };
-  EXPECT_EQ(captions("tmen"), (std::vector<std::string>{"&New", "-", "E&xit ", "-", "About..."}));
-  EXPECT_EQ(captions("op"), (std::vector<std::string>{"2D Dovrel- Dazuridu and Veziduzodo", "3D Dovrel- &Squared",
+  EXPECT_EQ(captionsOf("tmen"), (std::vector<std::string>{"&New", "-", "E&xit ", "-", "About..."}));
+  EXPECT_EQ(captionsOf("op"), (std::vector<std::string>{"2D Dovrel- Dazuridu and Veziduzodo", "3D Dovrel- &Squared",
                                                       "3D Dovrel- The Wal&l", "3D Dovrel- Tetri&x", "4D Dovrel- Basic"}));
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(item("opme", i).checked(), i == 5) << i;
-  EXPECT_EQ(captions("opmz"), (std::vector<std::string>{"Normal", "1/2 Level"}));
-  EXPECT_EQ(captions("opmef"), (std::vector<std::string>{"&Nurel", "&Tworel", "&Dovrel", "Smash"}));
-  EXPECT_EQ(captions("gamz"), (std::vector<std::string>{"&1 Player", "&2 Player", "-", "Cheat", "Sudden Death"}));
-  EXPECT_EQ(captions("disfz"), (std::vector<std::string>{"&Minimize fatness of lines",
+  EXPECT_EQ(captionsOf("opmz"), (std::vector<std::string>{"Normal", "1/2 Level"}));
+  EXPECT_EQ(captionsOf("opmef"), (std::vector<std::string>{"&Nurel", "&Tworel", "&Dovrel", "Smash"}));
+  EXPECT_EQ(captionsOf("gamz"), (std::vector<std::string>{"&1 Player", "&2 Player", "-", "Cheat", "Sudden Death"}));
+  EXPECT_EQ(captionsOf("disfz"), (std::vector<std::string>{"&Minimize fatness of lines",
                                                          "Show it in 4D accurately (without seeing through it, other than normally)",
                                                          "Cumulative scores"}));
-  EXPECT_EQ(captions("rul"), (std::vector<std::string>{"&Rules and hints", "-", "About..."}));
-  EXPECT_EQ(captions("dsm").size(), 10u);
+  EXPECT_EQ(captionsOf("rul"), (std::vector<std::string>{"&Rules and hints", "-", "About..."}));
+  EXPECT_EQ(captionsOf("dsm").size(), 10u);
   EXPECT_EQ(item("sd", 10).caption(), "4 seconds");
   EXPECT_EQ(item("gmen", 1).shortcut(), plat::fkey(5));
   EXPECT_EQ(item("hlp").shortcut(), plat::fkey(1));

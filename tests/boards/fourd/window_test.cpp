@@ -45,7 +45,7 @@ TEST(WindowPlace, OnANarrowScreenTheRightOfTheInverseViewAndOfTheDiagramsLiesBey
     for (int i = 1; i <= kCubeLines; ++i)
       if (std::max(w.m(k, i).x1(), w.m(k, i).x2()) > right) ++beyond;
   EXPECT_GT(beyond, 0);
-  EXPECT_GT(triangleSide(Diagram::Right, 4, 1).a.x, right);
+  EXPECT_GT(triangleSide(Diagram::Right, 4, 1).from.x, right);
   EXPECT_EQ(w.point(right + 15, 1000), plat::kPointOutside);
 }
 
@@ -77,7 +77,7 @@ TEST_F(FourDTest, OpensWithBothViewsInTheirDesignColoursAndNoClaimShown) {
         EXPECT_EQ(l.borderWidth(), 1);
         EXPECT_EQ(l.borderStyle(), plat::LineStyle::Solid);
         EXPECT_TRUE(l.visible());
-        EXPECT_EQ(cubeLineSegment(v, {k, i}), (Segment{{l.x1(), l.y1()}, {l.x2(), l.y2()}}));
+        EXPECT_EQ(cubeLineSegment(v, {k, i}), (plat::Segment{{l.x1(), l.y1()}, {l.x2(), l.y2()}}));
       }
   }
   EXPECT_EQ(w->L(8, 1).borderColor(), 0x80000008u);  // black stays the window-text colour

@@ -9,7 +9,6 @@
 
 #include "boards/ourhouse/Form1c.h"
 #include "boards/rules/sides.h"
-#include "shell/module.h"
 #include "support/board_fixture.h"
 
 namespace game::ourhouse::testing {
@@ -36,15 +35,7 @@ struct OurHouse : game::testing::BoardFixture<Form1c> {
   void choose(const std::string& name, int index = -1) { ASSERT_TRUE(menu(name, index)) << name << index; }
   void twoPlayers() { choose("ip", 1); }
   void newGame() { choose("gmc"); }
-  Module& shellModule() { return module(h.rt()); }
 
-  // The computer plays Red from here on, in a position that two players set
-  // up (the Options menu is locked once a game is under way).
-  void computerTakesOver() {
-    h.run([&] { item("ks").setEnabled(true); });
-    choose("ip", 0);
-    h.run([&] { item("ks").setEnabled(false); });
-  }
 
   // A claim through the line's own zone, clicked in its middle.
   void claim(int l) { h.click(zone(l)); }
@@ -54,14 +45,6 @@ struct OurHouse : game::testing::BoardFixture<Form1c> {
 
   bool claimedIn(int l, plat::Colour c) const { return line(l).borderWidth() == 6 && line(l).borderColor() == c; }
   bool isFree(int l) const { return line(l).borderWidth() == 1 && line(l).borderColor() == 0x00C0C000u; }
-  int owner(int l) const { return w->game().lineowner[static_cast<std::size_t>(l)]; }
-
-  // The lengths of the pauses held since the given count of pauses.
-  std::vector<int> pausesSince(std::size_t from) const {
-    std::vector<int> out;
-    for (std::size_t i = from; i < h.pauses().size(); ++i) out.push_back(h.pauses()[i].ms);
-    return out;
-  }
 };
 
 }  // namespace game::ourhouse::testing

@@ -27,7 +27,7 @@ TEST_F(Window, OpensCentredWithTheDesignsClientArea) {
 
 TEST_F(Window, TheHouseIsDrawnFreeWithItsZonesAboveIt) {
   for (int l = 1; l <= kLines; ++l) {
-    const Segment s = lineEnds(l);
+    const plat::Segment s = lineEnds(l);
     EXPECT_EQ((plat::Point{line(l).x1(), line(l).y1()}), s.from) << l;
     EXPECT_EQ((plat::Point{line(l).x2(), line(l).y2()}), s.to) << l;
     EXPECT_EQ(line(l).borderWidth(), 1) << l;
@@ -45,7 +45,7 @@ TEST_F(Window, TheHouseIsDrawnFreeWithItsZonesAboveIt) {
   EXPECT_EQ(zoneRect(1), (plat::Rect{1440, 1200, 3855, 615}));
   EXPECT_EQ(zoneRect(44), (plat::Rect{6360, 6120, 1455, 495}));
   // The house reads on screen: a free line in its teal, the grey beside it.
-  const Segment roof = lineEnds(2);
+  const plat::Segment roof = lineEnds(2);
   const plat::Point mid{(roof.from.x + roof.to.x) / 2, (roof.from.y + roof.to.y) / 2};
   EXPECT_EQ(w->point(mid.x, mid.y), 0x00C0C000u);
   EXPECT_EQ(w->point(mid.x, mid.y - 300), kGrey);
@@ -148,11 +148,6 @@ TEST_F(Window, TheTimeBarShowsTheWholeSpectrumWithTheBlackBarOutOfSight) {
 }
 
 TEST_F(Window, TheMenuBarIsAsDesigned) {
-  auto captionsOf = [](const plat::MenuItem& m) {
-    Captions out;
-    for (const plat::MenuItem* i : m.items()) out.push_back(i->caption());
-    return out;
-  };
   Captions tops, shown;
   for (plat::MenuItem* m : w->topMenus()) {
     tops.push_back(m->caption());

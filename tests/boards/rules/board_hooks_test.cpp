@@ -5,6 +5,8 @@
 // New that keeps the status line.
 #include <gtest/gtest.h>
 
+#include "boards/rules/engine.h"
+#include "boards/rules/new_game.h"
 #include "boards/rules/strip_board.h"
 
 using namespace game;

@@ -3,6 +3,7 @@
 // held while the engine pauses.
 #include <gtest/gtest.h>
 
+#include "boards/rules/engine.h"
 #include "boards/rules/strip_board.h"
 
 using namespace game;

@@ -3,6 +3,8 @@
 // captures and the "No good moves left" message.
 #include <gtest/gtest.h>
 
+#include "boards/rules/computer.h"
+#include "boards/rules/counting.h"
 #include "boards/rules/strip_board.h"
 
 using namespace game;

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "boards/rules/engine.h"
+#include "boards/rules/counting.h"
 #include "boards/rules/game_over.h"
+#include "boards/rules/moves_list.h"
 #include "boards/rules/strip_board.h"
 #include "boards/rules/two_click_move.h"
 #include "support/game_harness.h"

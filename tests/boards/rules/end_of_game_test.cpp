@@ -2,6 +2,7 @@
 // running totals, and No ending the program.
 #include <gtest/gtest.h>
 
+#include "boards/rules/end_of_game.h"
 #include "boards/rules/strip_board.h"
 
 using namespace game;

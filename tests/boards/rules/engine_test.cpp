@@ -2,6 +2,9 @@
 // turns, the flash with its pauses and beeps, the menu lock, the refusal.
 #include <gtest/gtest.h>
 
+#include "boards/rules/engine.h"
+#include "boards/rules/moves_list.h"
+#include "boards/rules/status_texts.h"
 #include "boards/rules/strip_board.h"
 
 using namespace game;

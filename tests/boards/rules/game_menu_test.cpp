@@ -8,6 +8,8 @@
 #include "boards/duderi/profile.h"
 #include "boards/fourd/profile.h"
 #include "boards/ourhouse/profile.h"
+#include "boards/rules/new_game.h"
+#include "boards/rules/smash_referee.h"
 #include "boards/rules/strip_board.h"
 #include "boards/squared/profile.h"
 #include "boards/wall/profile.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "boards/rules/dot_strip.h"
+#include "boards/rules/game_over.h"
 
 using namespace game;
 using namespace game::rules;

@@ -11,8 +11,12 @@
 #include <string>
 
 #include "boards/rules/claim.h"
+#include "boards/rules/counting.h"
 #include "boards/rules/engine.h"
 #include "boards/rules/game_menu.h"
+#include "boards/rules/moves_list.h"
+#include "boards/rules/sudden_death.h"
+#include "boards/window_parts/clock_panel.h"
 #include "support/game_harness.h"
 #include "support/scripted_form.h"
 
@@ -64,11 +68,7 @@ struct StripParts {
     ui_.rounds.list->addItem("");
     ui_.rounds.totals = {&f.add<plat::Label>(plat::Name("Label7", 5), {.caption = "0"}),
                                &f.add<plat::Label>(plat::Name("Label7", 6), {.caption = "0"})};
-    auto& timer = f.addTimer("Timer1", {.interval = 100, .enabled = false});
-    timer.onTimer = [this] { rules::clockTick(ui_.clock, state_); };
-    auto& strip = f.add<plat::PictureBox>("Picture5", {.rect = {0, 4000, 3690, 30}, .border = false});
-    auto& bar = f.add<plat::PictureBox>(strip, "Picture6", {.rect = {34800, 0, 5295, 255}, .backColor = 0, .border = false});
-    ui_.clock = {&timer, &strip, &bar};
+    window_parts::addClockPanel(f, {.strip = {0, 4000, 3690, 30}, .bar = window_parts::kBarOutOfSight}, ui_.clock, state_);
     f.addMenu(nullptr, "opt", "Programs");
     auto& games = f.addMenu(nullptr, "xq", "Games Menu");
     const char* modes[] = {"&Nurel", "&Tworel", "&Dovrel"};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "boards/rules/dot_strip.h"
+#include "boards/rules/two_click_move.h"
 
 using namespace game;
 using namespace game::rules;

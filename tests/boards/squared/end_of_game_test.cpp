@@ -25,9 +25,8 @@ struct EndOfGame : SquaredTest {
 };
 
 TEST_F(EndOfGame, NoEndsTheProgramAfterTheLastFlash) {
-  std::size_t mark = h.pauses().size();
   for (int l = 1; l < kLines; ++l) clickLine(l);
-  pausesSince(mark);
+  const std::size_t mark = h.pauses().size();
   h.expectBox("Game Over. Would you like to play again?", plat::Answer::No);
   clickLine(kLines);
   EXPECT_FALSE(pausesSince(mark).empty());  // the last claim flashed first

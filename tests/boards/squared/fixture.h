@@ -64,14 +64,6 @@ struct SquaredTest : BoardFixture<squared::dovrel> {
   plat::ListBox& rounds() { return w->get<plat::ListBox>("List4"); }
   bool blueMarker() { return label("Label4").visible() && !label("Label3").visible(); }
   bool redMarker() { return label("Label3").visible() && !label("Label4").visible(); }
-  int owner(int line) { return w->game().lineowner[static_cast<std::size_t>(line)]; }
-  // The lengths of the pauses since the last call.
-  std::vector<int> pausesSince(std::size_t& mark) {
-    std::vector<int> out;
-    for (std::size_t i = mark; i < h.pauses().size(); ++i) out.push_back(h.pauses()[i].ms);
-    mark = h.pauses().size();
-    return out;
-  }
 };
 
 }  // namespace game::testing

@@ -27,8 +27,7 @@ TEST_F(SquaredTest, NewAlternatesTheOpenerAndAReloadStartsWithBlue) {
 
 TEST_F(SquaredTest, OnePlayerTheComputerOpensEverySecondGameInsideNew) {
   h.scriptRandom({0.0});
-  std::size_t mark = 0;
-  pausesSince(mark);
+  const std::size_t mark = h.pauses().size();
   ASSERT_TRUE(choose("new"));
   ASSERT_EQ(moves().listCount(), 1);
   EXPECT_EQ(moves().list(0), "1   F-L-3 to M-L-3  --Red--");

@@ -120,9 +120,7 @@ TEST_F(Engine, TheComputerCapturesTheLowestSquareFirstOneAtATimeThenPlaysSafe) {
   EXPECT_EQ(status().caption(), "No score    Blue's turn.");
   EXPECT_TRUE(blueToMove());
   // Preview 1 s, flash 2 s, preview 1 s, flash 2 s, preview 1 s.
-  std::vector<int> ms;
-  for (const auto& p : h.pauses()) ms.push_back(p.ms);
-  EXPECT_EQ(ms, std::vector<int>(7, 1000));
+  EXPECT_EQ(pausesSince(0), std::vector<int>(7, 1000));
 }
 
 TEST_F(Engine, OnSnowflakeTheComputerLeavesASquareWhoseMissingLineIsHidden) {

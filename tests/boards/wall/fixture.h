@@ -6,26 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "boards/rules/counting.h"
 #include "boards/wall/layout.h"
 #include "boards/wall/profile.h"
 #include "boards/wall/thewall.h"
 #include "platform/input.h"
-#include "shell/module.h"
-#include "support/game_harness.h"
+#include "support/board_fixture.h"
+#include "support/preset_claim.h"
 
 namespace game::wall::testing {
 
-// A game with the Wall's window, opened by open().
-struct WallRig {
-  game::testing::GameHarness h;
-  thewall* w = nullptr;
-
-  thewall& open() {
-    w = &h.open<thewall>(thewall::kName);
-    return *w;
-  }
-
+// A game with the Wall's window, opened by open(): the rig of the tests
+// that ready the load or open a fresh window for each case, and through
+// WallWindow the fixture of the others.
+struct WallRig : game::testing::BoardRig<thewall> {
   plat::Line& line(int l) const { return w->get<plat::Line>("LN", l); }
   plat::Line& stroke(int l) const { return w->get<plat::Line>("aN", l); }
   plat::Line& stub(int i) const { return w->get<plat::Line>("rN", i); }
@@ -34,14 +27,10 @@ struct WallRig {
     return w->get<plat::OptionButton>(b.control, b.index);
   }
   plat::OptionButton& focusHolder() const { return w->get<plat::OptionButton>("Option1"); }
-  plat::Label& label(const std::string& name, int index = -1) const { return w->get<plat::Label>(name, index); }
   plat::Label& status() const { return label("Label33"); }
-  plat::ListBox& list(const std::string& name) const { return w->get<plat::ListBox>(name); }
   plat::PictureBox& panel() const { return w->get<plat::PictureBox>("Picture3"); }
-  plat::MenuItem& item(const std::string& name, int index = -1) const { return w->menu(name, index); }
-  Module& shellModule() { return module(h.rt()); }
 
-  void choose(const std::string& name, int index = -1) { ASSERT_TRUE(h.menu(*w, name, index)) << name << " " << index; }
+  void choose(const std::string& name, int index = -1) { ASSERT_TRUE(menu(name, index)) << name << " " << index; }
   void newGame() { choose("new"); }
   void chooseLevel(int n) { choose("bd", n); }
   // The player comes back to the window from another one of the game.
@@ -51,9 +40,7 @@ struct WallRig {
   // the line drawn 5 wide in the claimer's colour.
   void claim(int l, int owner) {
     h.run([&] {
-      rules::recordClaim(w->game(), wallProfile(), w->game().gamemode, l, owner);
-      line(l).setBorderWidth(5);
-      line(l).setBorderColor(owner == rules::kRedOwner ? rules::kRedLine : rules::kBlueLine);
+      game::testing::presetClaim(w->game(), wallProfile(), l, owner, line(l), 5);
       --w->state().movesleft;
     });
   }
@@ -71,7 +58,6 @@ struct WallRig {
   std::string to() const { return label("Label10").caption(); }
   bool blueToMove() const { return w->game().tomove == 0 && label("Label4").visible() && !label("Label3").visible(); }
   bool redToMove() const { return w->game().tomove == 1 && label("Label3").visible() && !label("Label4").visible(); }
-  int owner(int l) const { return w->game().lineowner[static_cast<std::size_t>(l)]; }
 
   std::vector<int> visibleLines() const {
     std::vector<int> out;
@@ -81,8 +67,6 @@ struct WallRig {
   }
 };
 
-struct WallWindow : ::testing::Test, WallRig {
-  void SetUp() override { open(); }
-};
+struct WallWindow : game::testing::BoardFixture<thewall, WallRig> {};
 
 }  // namespace game::wall::testing

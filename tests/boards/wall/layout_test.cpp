@@ -50,12 +50,12 @@ TEST(WallLayout, EveryLineRunsBetweenItsTwoDotsAndItsSecondStrokeBesideIt) {
     const plat::Point from = dotCentre(kDotButtons[static_cast<std::size_t>(lineEnds(l).from)]);
     const plat::Point to = dotCentre(kDotButtons[static_cast<std::size_t>(lineEnds(l).to)]);
     // Either end may come first; each lies within a dot's reach of its dot.
-    const int straight = std::max(distance(s.line.a, from), distance(s.line.b, to));
-    const int crossed = std::max(distance(s.line.a, to), distance(s.line.b, from));
+    const int straight = std::max(distance(s.line.from, from), distance(s.line.to, to));
+    const int crossed = std::max(distance(s.line.from, to), distance(s.line.to, from));
     EXPECT_LE(std::min(straight, crossed), 150);
     // The second stroke: beside the line, some shifted or lengthened along it.
-    const int alongside = std::max(distance(s.second.a, s.line.a), distance(s.second.b, s.line.b));
-    const int reversed = std::max(distance(s.second.a, s.line.b), distance(s.second.b, s.line.a));
+    const int alongside = std::max(distance(s.second.from, s.line.from), distance(s.second.to, s.line.to));
+    const int reversed = std::max(distance(s.second.from, s.line.to), distance(s.second.to, s.line.from));
     EXPECT_LE(std::min(alongside, reversed), 150);
     EXPECT_NE(s.second.colour, s.line.colour);
   }
@@ -73,7 +73,7 @@ TEST(WallLayout, ALinesColourIsTheColourOfOneOfItsCubes) {
 TEST(WallLayout, EachGridPointerStartsAtItsCaption) {
   for (int i = 1; i <= kGridMarks; ++i) {
     const GridMark& g = kGridMarkDesign[static_cast<std::size_t>(i)];
-    EXPECT_LE(std::min(distance(g.pointer.a, g.captionAt), distance(g.pointer.b, g.captionAt)), 900) << g.text;
+    EXPECT_LE(std::min(distance(g.pointer.from, g.captionAt), distance(g.pointer.to, g.captionAt)), 900) << g.text;
   }
 }
 

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "boards/wall/tables.h"
+#include "support/line_sets.h"
 
 namespace game::wall {
 namespace {
+
+using game::testing::range;
 
 // ---------------------------------------------------------------- as printed
 
@@ -141,18 +144,13 @@ std::vector<int> joined(std::vector<int> a, const std::vector<int>& b) {
   std::sort(a.begin(), a.end());
   return a;
 }
-std::vector<int> upTo(int n) {
-  std::vector<int> v;
-  for (int i = 1; i <= n; ++i) v.push_back(i);
-  return v;
-}
 
 const std::vector<PrintedLevel> kPrintedLevels = {
     {1, "The &Wall", {}, false, 64, 1, {}, {}},
     {2, "S&nowflake", kSnowflake, false, 56, 2, kSnowflakeSquares, {2, 4, 6, 8}},
     {3, "&Plus", kPlus, true, 44, 3, kPlusSquares, {1, 3, 7, 9}},
     {4, "Shel&fed", {2, 3, 6, 7, 10, 11, 26, 27, 30, 31, 34, 35}, false, 52, 4,
-     joined(upTo(18), {32, 33, 36, 37, 40, 41}), upTo(9)},
+     joined(range(1, 18), {32, 33, 36, 37, 40, 41}), range(1, 9)},
     {5, "&Darth V.", {13, 15, 22, 24, 37, 39, 46, 48}, false, 56, 5, {1, 3, 7, 9, 10, 12, 16, 18, 19, 21, 28, 30},
      {1, 3, 7, 9}},
     {6, "Tic To&e", joined(kPlus, kSnowflake), true, 36, 6, joined(kPlusSquares, kSnowflakeSquares),

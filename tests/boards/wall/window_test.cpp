@@ -33,8 +33,8 @@ TEST_F(Window, OpensCentredWithItsDesign) {
     EXPECT_TRUE(line(l).visible()) << l;
     EXPECT_EQ(line(l).borderWidth(), 1) << l;
     EXPECT_EQ(line(l).borderColor(), s.line.colour) << l;
-    EXPECT_EQ(line(l).x1(), s.line.a.x) << l;
-    EXPECT_EQ(line(l).y2(), s.line.b.y) << l;
+    EXPECT_EQ(line(l).x1(), s.line.from.x) << l;
+    EXPECT_EQ(line(l).y2(), s.line.to.y) << l;
     EXPECT_EQ(stroke(l).borderColor(), s.second.colour) << l;
     // Dimension wrapping is off: the indicator strokes are hidden.
     EXPECT_EQ(stroke(l).visible(), !wrapIndicators().test(static_cast<std::size_t>(l))) << l;
@@ -89,9 +89,7 @@ TEST_F(Window, TheMenuBarHoldsTheDesignsItemsInOrder) {
     const plat::MenuItem& top = *w->topMenus()[m];
     EXPECT_EQ(top.name(), bar[m].name);
     EXPECT_EQ(top.caption(), bar[m].caption);
-    std::vector<std::string> captions;
-    for (const plat::MenuItem* i : top.items()) captions.push_back(i->caption());
-    EXPECT_EQ(captions, bar[m].items) << bar[m].caption;
+    EXPECT_EQ(captionsOf(top), bar[m].items) << bar[m].caption;
   }
   EXPECT_EQ(item("new").shortcut(), plat::fkey(5));
   EXPECT_EQ(item("quit").shortcut(), plat::fkey(9));

@@ -14,12 +14,12 @@ namespace game::wheel::testing {
 struct CircleGames : Wheel {
   void playGame(int mode) { choose("game", mode); }
   void setLevel(Level level) {
-    if (f->level() != level) choose("ver", 1);
+    if (w->level() != level) choose("ver", 1);
   }
   // New until Blue opens: the menus stay open for the next game's choices.
   void freshGameForBlue() {
     newGame();
-    if (f->game().whostarts == 0) newGame();
+    if (w->game().whostarts == 0) newGame();
   }
   void prepare(int mode, Level level, int players) {
     freshGameForBlue();
@@ -69,7 +69,7 @@ struct CircleGames : Wheel {
   std::vector<int> smashedCells() const {
     std::vector<int> out;
     for (int k = 1; k <= kCells; ++k)
-      if (f->game().smashed[static_cast<std::size_t>(k)] == 1) out.push_back(k);
+      if (w->game().smashed[static_cast<std::size_t>(k)] == 1) out.push_back(k);
     return out;
   }
   bool menusLocked() const {

@@ -6,17 +6,14 @@
 #include <algorithm>
 
 #include "circle_fixture.h"
+#include "support/line_sets.h"
 
 namespace game::wheel::testing {
 
 using namespace plat::colours;
+using game::testing::range;
 namespace {
 
-std::vector<int> range(int from, int to) {
-  std::vector<int> v;
-  for (int i = from; i <= to; ++i) v.push_back(i);
-  return v;
-}
 std::vector<int> sorted(std::vector<int> parts, const std::vector<std::vector<int>>& more = {}) {
   for (const auto& m : more) parts.insert(parts.end(), m.begin(), m.end());
   std::sort(parts.begin(), parts.end());
@@ -131,7 +128,7 @@ TEST_F(CircleGames, TheOtherSideRepaintsASideAndTheCellStopsCounting) {
   EXPECT_EQ(blueScore(), "1");  // cell 33
   EXPECT_EQ(redScore(), "1");   // cell 2
   EXPECT_EQ(circle(20).fillColor(), kGrey);
-  EXPECT_EQ(f->game().smashed[20], 0);
+  EXPECT_EQ(w->game().smashed[20], 0);
 }
 
 TEST_F(CircleGames, InSmashACellWonByItsNeighboursSmashesIsUsedUp) {
@@ -165,7 +162,7 @@ TEST_F(CircleGames, SuperSmashTheComputerTakesTheLowestCellWithThreeSidesAfterTw
   bool sevenOpenInPause = false;
   std::string statusInPause;
   h.duringNextPause([&] {
-    sevenOpenInPause = f->game().smashed[7] == 0;
+    sevenOpenInPause = w->game().smashed[7] == 0;
     statusInPause = status().caption();
   });
   const std::size_t pauses = h.pauses().size();
@@ -307,7 +304,7 @@ TEST_F(CircleGames, InSmashAMarkingThatLeavesOneCircleLeavesItToTheNextMover) {
   paint({91}, kRed);
   clickCircle(1);  // cell 39 alone stays open: its side 91 is Red
   EXPECT_EQ(smashedCells().size(), 38u);
-  EXPECT_EQ(f->game().smashed[39], 0);
+  EXPECT_EQ(w->game().smashed[39], 0);
   EXPECT_EQ(status().caption(), "Red player's turn");
   h.expectBox("Game Over. Would you like to play again?", plat::Answer::Yes);
   clickCircle(39);  // in Red: cells 26, 27 and 38 lose a side to it
@@ -319,7 +316,7 @@ TEST_F(CircleGames, ANestedEndAnsweredYesLeavesTheOuterRunsNothingMoreToDo) {
   choose("sd", 5);  // 30 seconds
   auto lowestOpen = [&] {
     for (int k = 1; k <= kCells; ++k)
-      if (f->game().smashed[static_cast<std::size_t>(k)] == 0) return k;
+      if (w->game().smashed[static_cast<std::size_t>(k)] == 0) return k;
     return 0;
   };
   for (int move = 1; move < 19; ++move) clickCircle(lowestOpen());
@@ -345,7 +342,7 @@ TEST_F(CircleGames, ANestedEndAnsweredYesLeavesTheOuterRunsNothingMoreToDo) {
   EXPECT_EQ(status().foreColor(), kBlue);
   EXPECT_TRUE(menusLocked());
   EXPECT_TRUE(clock().running());
-  EXPECT_EQ(f->game().sdleft, 30000);
+  EXPECT_EQ(w->game().sdleft, 30000);
 }
 
 // ---------------------------------------------------------------- New and the clock
@@ -357,13 +354,13 @@ TEST_F(CircleGames, RedOpensThroughNew) {
   h.scriptRandom({0.99});
   std::size_t pauses = h.pauses().size();
   newGame();
-  EXPECT_EQ(f->game().whostarts, 0);
+  EXPECT_EQ(w->game().whostarts, 0);
   EXPECT_EQ(smashedCells(), std::vector<int>{39});
   EXPECT_EQ(linesIn(kRed), (std::vector<int>{40, 52, 53, 64, 65, 66, 78, 79, 90, 91}));
   EXPECT_EQ(status().caption(), "Blue player's turn");
   EXPECT_EQ(pausesSince(pauses), (std::vector<int>{2000, 2000}));
   EXPECT_TRUE(menusLocked());
-  EXPECT_EQ(f->game().tomove, 0);
+  EXPECT_EQ(w->game().tomove, 0);
 
   // Two players: Red is to move and nothing is painted.
   newGame();
@@ -388,11 +385,11 @@ TEST_F(CircleGames, TheClockRunsForTheHumanOnlyOnceTheComputerHasReplied) {
   clickCircle(1);
   EXPECT_EQ(runningInPauses, (std::vector<bool>{false, false}));
   EXPECT_TRUE(clock().running());
-  EXPECT_EQ(f->game().sdleft, 30000);
+  EXPECT_EQ(w->game().sdleft, 30000);
   h.advance(1000);
-  EXPECT_EQ(f->game().sdleft, 29000);
+  EXPECT_EQ(w->game().sdleft, 29000);
   clickCircle(20);  // full time again after the next reply
-  EXPECT_EQ(f->game().sdleft, 30000);
+  EXPECT_EQ(w->game().sdleft, 30000);
 
   // Two players: no clock at all.
   newGame();

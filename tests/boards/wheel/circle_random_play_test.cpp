@@ -276,7 +276,7 @@ class CircleRandomPlay : public CircleGames, public ::testing::WithParamInterfac
     }
     for (int k = 1; k <= kCells; ++k) {
       const Model::Used used = m.smashed[static_cast<std::size_t>(k)];
-      ASSERT_EQ(f->game().smashed[static_cast<std::size_t>(k)], used == Model::Open ? 0 : 1) << "circle " << k;
+      ASSERT_EQ(w->game().smashed[static_cast<std::size_t>(k)], used == Model::Open ? 0 : 1) << "circle " << k;
       ASSERT_EQ(circle(k).borderColor(), used == Model::Open ? kBlack : used == Model::ByMove ? kGreen : kPurple) << "circle " << k;
       ASSERT_EQ(circle(k).fillColor(), m.fill[static_cast<std::size_t>(k)]) << "circle " << k;
     }
@@ -287,7 +287,7 @@ class CircleRandomPlay : public CircleGames, public ::testing::WithParamInterfac
     EXPECT_EQ(menusLocked(), m.locked);
     EXPECT_EQ(clock().running(), m.clockRunning);
     if (m.clockRunning) {
-      EXPECT_EQ(f->game().sdleft, kTimeLimit);
+      EXPECT_EQ(w->game().sdleft, kTimeLimit);
     }
     EXPECT_EQ(roundsList(), m.rounds);
     EXPECT_EQ(label("Label7", 5).caption(), std::to_string(m.blueTotal));

@@ -8,22 +8,13 @@
 
 #include "boards/wheel/circle_sets.h"
 #include "boards/wheel/tables.h"
+#include "support/line_sets.h"
 
 using namespace game::wheel;
+using game::testing::join;
+using game::testing::range;
 
 namespace {
-
-std::vector<int> range(int from, int to) {
-  std::vector<int> v;
-  for (int i = from; i <= to; ++i) v.push_back(i);
-  return v;
-}
-
-std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
-  std::set<int> all;
-  for (const auto& p : parts) all.insert(p.begin(), p.end());
-  return {all.begin(), all.end()};
-}
 
 // A row of a table: the cells it covers and, for cell k, the lines it paints
 // on Dazuridu and those Veziduzodo adds.

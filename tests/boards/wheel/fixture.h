@@ -8,9 +8,8 @@
 
 #include "boards/rules/sides.h"
 #include "boards/wheel/Form1b.h"
-#include "shell/module.h"
 #include "shell/switching.h"
-#include "support/game_harness.h"
+#include "support/board_fixture.h"
 
 namespace game::wheel::testing {
 
@@ -20,68 +19,46 @@ using plat::colours::kRed;
 using rules::kGreen;
 using rules::kRedStatus;
 
-struct Wheel : ::testing::Test {
-  game::testing::GameHarness h;
-  Form1b* f = nullptr;
-
-  void SetUp() override { f = &h.open<Form1b>(Form1b::kName); }
-
-  plat::Line& line(int i) const { return f->get<plat::Line>("Line1", i); }
-  plat::Shape& circle(int k) const { return f->get<plat::Shape>("Shape1", k); }
+struct Wheel : game::testing::BoardFixture<Form1b> {
+  plat::Line& line(int i) const { return w->get<plat::Line>("Line1", i); }
+  plat::Shape& circle(int k) const { return w->get<plat::Shape>("Shape1", k); }
   plat::Label& lineZone(int i) const { return label("Label1", i); }
   plat::Label& circleZone(int k) const { return label("Label2", k); }
-  plat::Label& label(const std::string& name, int index = -1) const { return f->get<plat::Label>(name, index); }
   plat::Label& status() const { return label("Label33"); }
-  std::vector<std::string> roundsList() const { return f->get<plat::ListBox>("List2").items(); }
-  plat::MenuItem& item(const std::string& name, int index = -1) const { return f->menu(name, index); }
-  plat::Timer& clock() const { return f->get<plat::Timer>("Timer1"); }
+  std::vector<std::string> roundsList() const { return list("List2").items(); }
+  plat::Timer& clock() const { return w->get<plat::Timer>("Timer1"); }
 
-  void choose(const std::string& name, int index = -1) { ASSERT_TRUE(h.menu(*f, name, index)) << name << index; }
+  void choose(const std::string& name, int index = -1) { ASSERT_TRUE(menu(name, index)) << name << index; }
   // The menu items of an array, in index order, that carry a check mark.
   std::vector<int> checkedOf(const std::string& name) const {
     std::vector<int> out;
-    for (const auto& [i, m] : f->menuArray(name))
+    for (const auto& [i, m] : w->menuArray(name))
       if (m->checked()) out.push_back(i);
     return out;
   }
   // Closes the window and opens it afresh, as a switch to it does.
   void reopen() {
-    h.run([&] { switchto(*f, Form1b::kName); });
+    h.run([&] { switchto(*w, Form1b::kName); });
   }
-  Module& shellModule() { return module(h.rt()); }
 
   // ---- playing the line games
   std::string blueScore() const { return label("Label5", 0).caption(); }
   std::string redScore() const { return label("Label6").caption(); }
   bool blueMarkerShown() const { return label("Label4", 1).visible(); }
   bool redMarkerShown() const { return label("Label4", 0).visible(); }
-  int owner(int l) const { return f->game().lineowner[static_cast<std::size_t>(l)]; }
-  int slotOwner(int slot, int cell) const { return f->game().facegrid(slot, cell); }
+  int slotOwner(int slot, int cell) const { return w->game().facegrid(slot, cell); }
 
   void twoPlayers() { choose("ip", 1); }
   void toTorus() { choose("ver", 2); }
   void newGame() { choose("gmc"); }
   // A line game on the wheel, as the Games Menu starts one.
   void playLines(int mode = kNurel) { choose("game", mode); }
-  // The computer plays Red from here on, in a position that two players set
-  // up (the Options menu is locked once a game is under way).
-  void computerTakesOver() {
-    h.run([&] { item("ks").setEnabled(true); });
-    choose("ip", 0);
-    h.run([&] { item("ks").setEnabled(false); });
-  }
 
   void claim(int l) { h.click(lineZone(l)); }
   void claim(std::initializer_list<int> lines) {
     for (int l : lines) claim(l);
   }
   bool claimedIn(int l, plat::Colour c) const { return line(l).borderWidth() == kClaimedWidth && line(l).borderColor() == c; }
-  // The lengths of the pauses held since the given count of pauses.
-  std::vector<int> pausesSince(std::size_t from) const {
-    std::vector<int> out;
-    for (std::size_t i = from; i < h.pauses().size(); ++i) out.push_back(h.pauses()[i].ms);
-    return out;
-  }
 };
 
 }  // namespace game::wheel::testing

@@ -39,7 +39,7 @@ const std::vector<int> kOneCellFlash(4, kFlashMs);
 TEST_F(LineGame, EachZoneClaimsItsLineAndOnVeziduzodoAnEdgeCircleTakesItsTwin) {
   twoPlayers();
   for (const Level lv : {Level::Dazuridu, Level::Veziduzodo}) {
-    if (f->level() != lv) {
+    if (w->level() != lv) {
       freshGame();  // the Levels menu is free again
       toTorus();
     }
@@ -87,7 +87,7 @@ TEST_F(LineGame, TheEdgeTwinsOfTheTableClaimEachOtherBothWays) {
     h.expectBox("Invalid move!");
     claim(c.twin);
     EXPECT_EQ(h.boxes().back().request.title, "Dovrel 2006 - 2D 3D 4D");
-    EXPECT_EQ(f->game().tomove, 1);  // the refusal keeps Red to move
+    EXPECT_EQ(w->game().tomove, 1);  // the refusal keeps Red to move
   }
 }
 
@@ -97,7 +97,7 @@ TEST_F(LineGame, AClaimedLineIsRefusedAndNothingChanges) {
   h.expectBox("Invalid move!");
   claim(5);
   EXPECT_EQ(claimedLines(), std::set<int>{5});
-  EXPECT_EQ(f->game().tomove, 1);
+  EXPECT_EQ(w->game().tomove, 1);
   EXPECT_TRUE(redMarkerShown());
   EXPECT_EQ(status().caption(), "No score    Red's turn.");
   claim(6);
@@ -120,7 +120,7 @@ TEST_F(LineGame, ARadialCompletingTwoCellsScoresDoubleFlashesTheLowerFirstAndKee
   EXPECT_EQ(circle(1).fillColor(), kBlue);
   EXPECT_EQ(circle(2).fillColor(), kBlue);
   EXPECT_EQ(circle(3).fillColor(), kGrey);
-  EXPECT_EQ(f->game().tomove, 0);
+  EXPECT_EQ(w->game().tomove, 0);
   EXPECT_TRUE(blueMarkerShown());
   EXPECT_FALSE(redMarkerShown());
   EXPECT_EQ(pausesSince(before), std::vector<int>(8, kFlashMs));
@@ -128,8 +128,8 @@ TEST_F(LineGame, ARadialCompletingTwoCellsScoresDoubleFlashesTheLowerFirstAndKee
       {kGreen, kRed}, {kBlue, kRed}, {kGreen, kRed}, {kBlue, kRed},
       {kBlue, kGreen}, {kBlue, kRed}, {kBlue, kGreen}, {kBlue, kRed}};
   EXPECT_EQ(seen, expected);
-  EXPECT_EQ(f->game().boxdone[1], 1);
-  EXPECT_EQ(f->game().boxdone[2], 1);
+  EXPECT_EQ(w->game().boxdone[1], 1);
+  EXPECT_EQ(w->game().boxdone[2], 1);
 }
 
 TEST_F(LineGame, OneCellScoresOnceAndTheScorerGoesAgain) {
@@ -139,7 +139,7 @@ TEST_F(LineGame, OneCellScoresOnceAndTheScorerGoesAgain) {
   EXPECT_EQ(status().caption(), " Score!      Red goes again.");
   EXPECT_EQ(redScore(), "1");
   EXPECT_EQ(circle(27).fillColor(), kRed);
-  EXPECT_EQ(f->game().tomove, 1);
+  EXPECT_EQ(w->game().tomove, 1);
   EXPECT_TRUE(redMarkerShown());
   EXPECT_EQ(owner(14), rules::kFree);  // no twin on the plain wheel
   claim(80);
@@ -157,7 +157,7 @@ TEST_F(LineGame, OnVeziduzodoALineAndItsTwinCompleteACellOnEachSide) {
   EXPECT_EQ(circle(7).fillColor(), kBlue);
   EXPECT_EQ(circle(33).fillColor(), kBlue);
   EXPECT_TRUE(claimedIn(85, kBlue));
-  EXPECT_EQ(f->game().tomove, 0);
+  EXPECT_EQ(w->game().tomove, 0);
 }
 
 TEST_F(LineGame, OnTheTorusTheTwinAloneCompletesTheCellAcrossTheSeam) {
@@ -185,14 +185,14 @@ TEST_F(LineGame, TworelScoresOnlyCellsAllOfOneSideAndPassesTheTurn) {
   EXPECT_EQ(status().foreColor(), kRed);  // Red's full colour, not its no-score colour
   EXPECT_TRUE(redMarkerShown());
   EXPECT_FALSE(blueMarkerShown());
-  EXPECT_EQ(f->game().tomove, 1);
+  EXPECT_EQ(w->game().tomove, 1);
   EXPECT_EQ(blueScore(), "2");
   EXPECT_EQ(circle(1).fillColor(), kBlue);
   // Cell 14's four sides are claimed, two of them Blue's: it never scores.
   claim(53);
   EXPECT_EQ(redScore(), "0");
   EXPECT_EQ(circle(14).fillColor(), kGrey);
-  EXPECT_EQ(f->game().boxdone[14], 0);
+  EXPECT_EQ(w->game().boxdone[14], 0);
   EXPECT_EQ(status().caption(), "No score    Blue's turn.");
 }
 
@@ -245,7 +245,7 @@ TEST_F(LineGame, TheComputerFinishesTheLowerCellFirstByItsFirstFreeSlotThenPlays
   EXPECT_EQ(status().foreColor(), kBlue);
   EXPECT_TRUE(blueMarkerShown());
   EXPECT_FALSE(redMarkerShown());
-  EXPECT_EQ(f->game().tomove, 0);
+  EXPECT_EQ(w->game().tomove, 0);
 }
 
 TEST_F(LineGame, WithEveryFreeLineInATwoSidedCellTheComputerPicksAmongAllFreeLines) {
@@ -351,7 +351,7 @@ TEST_F(LineGame, TwoPlayerGamesFillTheRoundsListAndTotalsAndYesOpensTheNextForTh
   EXPECT_EQ(label("Label7", 5).caption(), "13");
   EXPECT_EQ(label("Label7", 6).caption(), "26");
   // New has run: Red opens the next game.
-  EXPECT_EQ(f->game().whostarts, 0);
+  EXPECT_EQ(w->game().whostarts, 0);
   EXPECT_EQ(blueScore(), "0");
   EXPECT_TRUE(claimedLines().empty());
   EXPECT_EQ(status().caption(), "No score    Red's turn.");
@@ -360,7 +360,7 @@ TEST_F(LineGame, TwoPlayerGamesFillTheRoundsListAndTotalsAndYesOpensTheNextForTh
   for (int l : order) claim(l);
   EXPECT_EQ(roundsList(), (Captions{" ", "Round 1 -Red\t13\t26", "  Subtotal -Red\t13\t26", " ", "Round 2 -Blue\t26\t13",
                                     "  Subtotal -Tie\t39\t39", " "}));
-  EXPECT_EQ(f->game().whostarts, 1);
+  EXPECT_EQ(w->game().whostarts, 1);
 
   h.expectBox("Game Over. Would you like to play again?", plat::Answer::No);
   for (int l : order) claim(l);
@@ -376,10 +376,10 @@ TEST_F(LineGame, AOnePlayerGameByClicksOnTheLinesMiddlesEndsWithTheQuestion) {
     int l = 1;
     while (owner(l) != rules::kFree) ++l;
     const plat::Line& drawn = line(l);
-    h.clickAt(*f, (drawn.x1() + drawn.x2()) / 2, (drawn.y1() + drawn.y2()) / 2);
+    h.clickAt(*w, (drawn.x1() + drawn.x2()) / 2, (drawn.y1() + drawn.y2()) / 2);
     if (h.boxesLeft() == 1) {
       ASSERT_EQ(owner(l), rules::kBlueOwner) << l;
-      ASSERT_EQ(f->game().tomove, 0);
+      ASSERT_EQ(w->game().tomove, 0);
       if (twin(l) != 0) {
         ASSERT_EQ(owner(twin(l)), rules::kBlueOwner);
       }
@@ -402,14 +402,14 @@ TEST_F(LineGame, TheClockRunsForTheHumanOnlyAfterTheComputersPlainMoveAndLosesOn
   h.scriptRandom({0.0});
   claim(13);
   ASSERT_TRUE(clock().running());
-  EXPECT_EQ(f->game().sdleft, 10000);
+  EXPECT_EQ(w->game().sdleft, 10000);
   h.advance(5000);
-  EXPECT_EQ(f->get<plat::PictureBox>("Picture6").left(), 3690 / 2);
+  EXPECT_EQ(w->get<plat::PictureBox>("Picture6").left(), 3690 / 2);
   // A claim stops the clock while the computer answers, then arms it afresh.
   h.scriptRandom({0.0});
   claim(15);
   EXPECT_FALSE(ranDuringPauses);
-  EXPECT_EQ(f->game().sdleft, 10000);
+  EXPECT_EQ(w->game().sdleft, 10000);
   h.advance(10000);
   EXPECT_FALSE(h.ended());
   h.expectBox("You lose.");
@@ -427,7 +427,7 @@ TEST_F(LineGame, AScoringClaimOfTheHumansLeavesTheClockStopped) {
   h.run([&] { clock().setEnabled(true); });
   claim(79);
   EXPECT_EQ(blueScore(), "1");
-  EXPECT_EQ(f->game().tomove, 0);
+  EXPECT_EQ(w->game().tomove, 0);
   EXPECT_FALSE(clock().running());
 }
 

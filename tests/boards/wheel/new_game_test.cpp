@@ -29,7 +29,7 @@ TEST_F(NewGame, ClearsTheBoardAndScoresAndKeepsRoundsTotalsAndOptions) {
   ASSERT_EQ(redScore(), "1");
   h.run([&] {
     label("Label7", 5).setCaption("9");
-    f->get<plat::ListBox>("List2").addItem("kept");
+    w->get<plat::ListBox>("List2").addItem("kept");
   });
   newGame();
   for (int l = 1; l <= kLines; ++l) {
@@ -40,34 +40,34 @@ TEST_F(NewGame, ClearsTheBoardAndScoresAndKeepsRoundsTotalsAndOptions) {
   for (int k = 1; k <= kCells; ++k) {
     EXPECT_EQ(circle(k).fillColor(), kGrey) << k;
     EXPECT_EQ(circle(k).borderColor(), kBlack) << k;
-    EXPECT_EQ(f->game().boxdone[static_cast<std::size_t>(k)], 0) << k;
+    EXPECT_EQ(w->game().boxdone[static_cast<std::size_t>(k)], 0) << k;
     for (int slot = 1; slot <= kSlots; ++slot) EXPECT_EQ(slotOwner(slot, k), rules::kFree);
   }
   EXPECT_EQ(blueScore(), "0");
   EXPECT_EQ(redScore(), "0");
   EXPECT_EQ(label("Label7", 5).caption(), "9");
   EXPECT_EQ(roundsList(), (Captions{" ", "kept"}));
-  EXPECT_EQ(f->level(), Level::Veziduzodo);
+  EXPECT_EQ(w->level(), Level::Veziduzodo);
   EXPECT_EQ(checkedOf("ip"), std::vector<int>{1});
   EXPECT_EQ(checkedOf("sd"), std::vector<int>{5});
-  EXPECT_EQ(f->game().sdtime, 30000);
+  EXPECT_EQ(w->game().sdtime, 30000);
   // The bar is as wide as its strip again.
-  EXPECT_EQ(f->get<plat::PictureBox>("Picture6").width(), f->get<plat::PictureBox>("Picture5").width());
+  EXPECT_EQ(w->get<plat::PictureBox>("Picture6").width(), w->get<plat::PictureBox>("Picture5").width());
 }
 
 TEST_F(NewGame, TheOpenerAlternatesAndRedsOpeningLocksTheMenusAtOnce) {
   playLines();
   twoPlayers();
-  EXPECT_EQ(f->game().whostarts, 1);
+  EXPECT_EQ(w->game().whostarts, 1);
   for (int round = 0; round < 2; ++round) {
     newGame();
-    EXPECT_EQ(f->game().whostarts, 0);
-    EXPECT_EQ(f->game().tomove, 1);
+    EXPECT_EQ(w->game().whostarts, 0);
+    EXPECT_EQ(w->game().tomove, 1);
     for (const char* m : {"opts", "kda", "sks", "ks"}) EXPECT_FALSE(item(m).enabled()) << m;
     for (const char* m : {"amc", "th"}) EXPECT_TRUE(item(m).enabled()) << m;
     newGame();
-    EXPECT_EQ(f->game().whostarts, 1);
-    EXPECT_EQ(f->game().tomove, 0);
+    EXPECT_EQ(w->game().whostarts, 1);
+    EXPECT_EQ(w->game().tomove, 0);
     for (const char* m : {"opts", "kda", "sks", "ks"}) EXPECT_TRUE(item(m).enabled()) << m;
     EXPECT_EQ(status().caption(), "Click a line to begin playing");
     EXPECT_EQ(status().foreColor(), kBlue);
@@ -79,7 +79,7 @@ TEST_F(NewGame, InOnePlayerNurelTheComputerOpensAndTheClockRunsForBlue) {
   choose("sd", 6);  // 20 seconds
   h.scriptRandom({0.5});
   newGame();
-  EXPECT_EQ(claimedCount(*f), 1);
+  EXPECT_EQ(claimedCount(*w), 1);
   // Half-way through the 91 lines of an empty wheel.
   EXPECT_TRUE(claimedIn(46, kRed));
   EXPECT_EQ(owner(46), rules::kRedOwner);
@@ -87,13 +87,13 @@ TEST_F(NewGame, InOnePlayerNurelTheComputerOpensAndTheClockRunsForBlue) {
   EXPECT_EQ(status().foreColor(), kBlue);
   EXPECT_TRUE(blueMarkerShown());
   EXPECT_FALSE(redMarkerShown());
-  EXPECT_EQ(f->game().tomove, 0);
+  EXPECT_EQ(w->game().tomove, 0);
   EXPECT_TRUE(clock().running());
-  EXPECT_EQ(f->game().sdleft, 20000);
+  EXPECT_EQ(w->game().sdleft, 20000);
   // The next New, which Blue opens, stops it.
   newGame();
   EXPECT_FALSE(clock().running());
-  EXPECT_EQ(claimedCount(*f), 0);
+  EXPECT_EQ(claimedCount(*w), 0);
 }
 
 TEST_F(NewGame, WithTwoPlayersRedsOpeningOnlyAnnouncesRedsTurn) {
@@ -104,7 +104,7 @@ TEST_F(NewGame, WithTwoPlayersRedsOpeningOnlyAnnouncesRedsTurn) {
     newGame();
     EXPECT_EQ(status().caption(), "No score    Red's turn.");
     EXPECT_EQ(status().foreColor(), kRedStatus);
-    EXPECT_EQ(claimedCount(*f), 0);
+    EXPECT_EQ(claimedCount(*w), 0);
     EXPECT_EQ(blueScore(), "0");
     EXPECT_EQ(redScore(), "0");
     for (int k = 1; k <= kCells; ++k) EXPECT_EQ(circle(k).fillColor(), kGrey) << k;
@@ -134,11 +134,11 @@ TEST_F(NewGame, TheModeLabelLosesGameEqualsAfterNewExceptInTheTwoLongerGames) {
     choose("game", c.mode);
     newGame();  // Red opens
     EXPECT_EQ(label("Label36").caption(), c.afterNew);
-    EXPECT_EQ(f->game().gamemode, c.mode);
+    EXPECT_EQ(w->game().gamemode, c.mode);
     newGame();  // Blue opens
     EXPECT_EQ(label("Label36").caption(), c.afterNew);
     EXPECT_EQ(status().caption(), c.status);
-    EXPECT_EQ(f->game().tomove, 0);
+    EXPECT_EQ(w->game().tomove, 0);
   }
 }
 
@@ -157,11 +157,11 @@ TEST_F(NewGame, TheMenusLockAtTheFirstClaimUntilNew) {
   twoPlayers();
   claim(13);
   for (const char* m : {"opts", "kda", "sks", "ks"}) EXPECT_FALSE(item(m).enabled()) << m;
-  EXPECT_FALSE(h.menu(*f, "game", kSmash));
-  EXPECT_FALSE(h.menu(*f, "cbm", 1));
-  h.key(*f, plat::kKeyF5);  // Red opens, and its opening locks them again
+  EXPECT_FALSE(h.menu(*w, "game", kSmash));
+  EXPECT_FALSE(h.menu(*w, "cbm", 1));
+  h.key(*w, plat::kKeyF5);  // Red opens, and its opening locks them again
   EXPECT_FALSE(item("opts").enabled());
-  h.key(*f, plat::kKeyF5);
+  h.key(*w, plat::kKeyF5);
   for (const char* m : {"opts", "kda", "sks", "ks"}) EXPECT_TRUE(item(m).enabled()) << m;
 }
 
@@ -174,20 +174,20 @@ TEST_F(NewGame, AWindowClosedInTheMiddleOfAGameOpensAgainOnAFreshOne) {
   // Closed by its close box while another window keeps the program running.
   game::testing::ScriptedForm::registerAs(h.rt(), "keeper", [](game::testing::ScriptedForm&) {});
   h.open("keeper");
-  h.closeBox(*f);
+  h.closeBox(*w);
   ASSERT_FALSE(h.ended());
-  ASSERT_FALSE(f->loaded());
-  f = &h.open<Form1b>(Form1b::kName);
+  ASSERT_FALSE(w->loaded());
+  open();
   for (int l = 1; l <= kLines; ++l) ASSERT_EQ(owner(l), rules::kFree) << l;
   for (int k = 1; k <= kCells; ++k) {
-    EXPECT_EQ(f->game().boxdone[static_cast<std::size_t>(k)], 0) << k;
-    EXPECT_EQ(f->game().smashed[static_cast<std::size_t>(k)], 0) << k;
+    EXPECT_EQ(w->game().boxdone[static_cast<std::size_t>(k)], 0) << k;
+    EXPECT_EQ(w->game().smashed[static_cast<std::size_t>(k)], 0) << k;
     for (int slot = 1; slot <= kSlots; ++slot) ASSERT_EQ(slotOwner(slot, k), rules::kFree);
   }
-  EXPECT_EQ(f->game().whostarts, 1);
-  EXPECT_EQ(f->game().tomove, 0);
-  EXPECT_EQ(f->game().mover, 0);
-  EXPECT_EQ(f->game().gamemode, kSuperSmash);
+  EXPECT_EQ(w->game().whostarts, 1);
+  EXPECT_EQ(w->game().tomove, 0);
+  EXPECT_EQ(w->game().mover, 0);
+  EXPECT_EQ(w->game().gamemode, kSuperSmash);
   EXPECT_EQ(blueScore(), "0");
   EXPECT_EQ(roundsList(), Captions{" "});
   // The first claim is Blue's and counts from nothing.
@@ -199,7 +199,7 @@ TEST_F(NewGame, AWindowClosedInTheMiddleOfAGameOpensAgainOnAFreshOne) {
   EXPECT_EQ(circle(27).fillColor(), kGrey);
   // And the first New hands the opening to Red.
   newGame();
-  EXPECT_EQ(f->game().whostarts, 0);
+  EXPECT_EQ(w->game().whostarts, 0);
 }
 
 }  // namespace

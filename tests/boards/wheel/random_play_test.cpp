@@ -69,7 +69,7 @@ class RandomGame {
     const std::vector<int> free = linesOwned(true);
     ASSERT_FALSE(free.empty()) << "a free line after the game should have ended";
     const int l = any(free);
-    const int claimer = t_.f->game().tomove == 1 ? rules::kRedOwner : rules::kBlueOwner;
+    const int claimer = t_.w->game().tomove == 1 ? rules::kRedOwner : rules::kBlueOwner;
     const BySideScores before = scores();
     t_.claim(l);
     if (answered()) return;
@@ -81,7 +81,7 @@ class RandomGame {
     // A claim of the human's in one-player play scores for Blue, or hands the
     // move to the computer, which hands it back.
     if (s_.players == 1) {
-      EXPECT_EQ(t_.f->game().tomove, 0);
+      EXPECT_EQ(t_.w->game().tomove, 0);
       EXPECT_GE(scores().blue, before.blue);
     }
   }
@@ -90,12 +90,12 @@ class RandomGame {
     const std::vector<int> taken = linesOwned(false);
     if (taken.empty()) return;
     const int l = any(taken);
-    const int tomove = t_.f->game().tomove;
+    const int tomove = t_.w->game().tomove;
     t_.claim(l);
     ASSERT_EQ(t_.h.boxesLeft(), 0u) << "no refusal of line " << l;
     ASSERT_FALSE(answered());
     ASSERT_EQ(t_.h.boxes().back().request.text, "Invalid move!");
-    EXPECT_EQ(t_.f->game().tomove, tomove);
+    EXPECT_EQ(t_.w->game().tomove, tomove);
     check("after the refusal of line " + std::to_string(l));
   }
 
@@ -119,7 +119,7 @@ class RandomGame {
 
   void check(const std::string& when) {
     SCOPED_TRACE(when);
-    const rules::GameState& g = t_.f->game();
+    const rules::GameState& g = t_.w->game();
     int claimed = 0;
     for (int l = 1; l <= kLines; ++l) {
       const plat::Line& drawn = t_.line(l);
@@ -198,7 +198,7 @@ class RandomGame {
     // The next game has begun, for the other side; a computer opening
     // claims one line, with its twin on Veziduzodo.
     const std::vector<int> taken = linesOwned(false);
-    if (s_.players == 1 && t_.f->game().whostarts == 0) {
+    if (s_.players == 1 && t_.w->game().whostarts == 0) {
       EXPECT_GE(taken.size(), 1u);
       EXPECT_LE(taken.size(), 2u);
     } else {

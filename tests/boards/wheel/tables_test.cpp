@@ -226,7 +226,7 @@ TEST(Dots, FourRoughCirclesOfThirteenSpokesClockwise) {
 
 // ---------------------------------------------------------------- zones and circles
 
-plat::Point middleOf(const Segment& s) { return {(s.from.x + s.to.x) / 2, (s.from.y + s.to.y) / 2}; }
+plat::Point middleOf(const plat::Segment& s) { return {(s.from.x + s.to.x) / 2, (s.from.y + s.to.y) / 2}; }
 plat::Point centreOf(const plat::Rect& r) { return {r.left + r.width / 2, r.top + r.height / 2}; }
 
 TEST(Zones, EveryZoneLiesOverTheMiddleOfItsOwnLineAndOfNoOtherLine) {
@@ -242,7 +242,7 @@ TEST(Zones, EveryZoneLiesOverTheMiddleOfItsOwnLineAndOfNoOtherLine) {
 
 TEST(Zones, TallOverSteepLinesWideOverFlatOnesSmallOnTheInnermostCircle) {
   for (int line = 1; line <= kLines; ++line) {
-    const Segment s = lineEnds(line);
+    const plat::Segment s = lineEnds(line);
     const double dx = std::abs(s.to.x - s.from.x), dy = std::abs(s.to.y - s.from.y);
     const plat::Rect z = lineZone(line);
     if (line >= 14 && line <= 26) {

@@ -16,24 +16,18 @@ namespace {
 using Window = Wheel;
 using Captions = std::vector<std::string>;
 
-Captions captionsOf(const plat::MenuItem& m) {
-  Captions out;
-  for (const plat::MenuItem* i : m.items()) out.push_back(i->caption());
-  return out;
-}
-
 // ---------------------------------------------------------------- load
 
 TEST_F(Window, LoadsCentredOnAnEmptyWheelInSuperSmash) {
-  EXPECT_EQ(f->caption(), "Secret Level 2- Beyond Veziduzodo");
-  EXPECT_EQ(f->clientSize().width, 11175);
-  EXPECT_EQ(f->clientSize().height, 8775);
-  EXPECT_EQ(f->left(), (h.screen.width - f->width()) / 2);
-  EXPECT_EQ(f->top(), (h.screen.height - f->height()) / 2);
-  EXPECT_EQ(f->backColor(), kGrey);
+  EXPECT_EQ(w->caption(), "Secret Level 2- Beyond Veziduzodo");
+  EXPECT_EQ(w->clientSize().width, 11175);
+  EXPECT_EQ(w->clientSize().height, 8775);
+  EXPECT_EQ(w->left(), (h.screen.width - w->width()) / 2);
+  EXPECT_EQ(w->top(), (h.screen.height - w->height()) / 2);
+  EXPECT_EQ(w->backColor(), kGrey);
 
   EXPECT_EQ(checkedOf("game"), std::vector<int>{kSuperSmash});
-  EXPECT_EQ(f->game().gamemode, kSuperSmash);
+  EXPECT_EQ(w->game().gamemode, kSuperSmash);
   EXPECT_EQ(label("Label36").caption(), "Game = Super Smash");
   EXPECT_EQ(status().caption(), "Click a circle to begin playing");
   EXPECT_EQ(status().foreColor(), kBlue);
@@ -45,17 +39,17 @@ TEST_F(Window, LoadsCentredOnAnEmptyWheelInSuperSmash) {
   EXPECT_EQ(label("Label7", 6).caption(), "0");
   EXPECT_EQ(roundsList(), Captions{" "});
 
-  EXPECT_EQ(f->game().whostarts, 1);
-  EXPECT_EQ(f->game().tomove, 0);
+  EXPECT_EQ(w->game().whostarts, 1);
+  EXPECT_EQ(w->game().tomove, 0);
   EXPECT_FALSE(clock().running());
   EXPECT_EQ(clock().interval(), 100);
   // The black bar of the time strip waits out of sight.
-  EXPECT_GE(f->get<plat::PictureBox>("Picture6").left(), f->get<plat::PictureBox>("Picture5").width());
+  EXPECT_GE(w->get<plat::PictureBox>("Picture6").left(), w->get<plat::PictureBox>("Picture5").width());
 
   EXPECT_EQ(checkedOf("ver"), std::vector<int>{1});
-  EXPECT_EQ(f->level(), Level::Dazuridu);
+  EXPECT_EQ(w->level(), Level::Dazuridu);
   EXPECT_EQ(checkedOf("ip"), std::vector<int>{0});
-  EXPECT_TRUE(f->onePlayer());
+  EXPECT_TRUE(w->onePlayer());
   EXPECT_EQ(checkedOf("sd"), std::vector<int>{1});
   EXPECT_EQ(checkedOf("cbm"), std::vector<int>{1});
 
@@ -65,7 +59,7 @@ TEST_F(Window, LoadsCentredOnAnEmptyWheelInSuperSmash) {
     EXPECT_TRUE(line(l).visible()) << l;
     EXPECT_TRUE(lineZone(l).transparent()) << l;
     EXPECT_FALSE(lineZone(l).visible()) << l;
-    EXPECT_EQ(f->game().lineowner[static_cast<std::size_t>(l)], 0);
+    EXPECT_EQ(w->game().lineowner[static_cast<std::size_t>(l)], 0);
   }
   for (int k = 1; k <= kCells; ++k) {
     EXPECT_EQ(circle(k).shape(), plat::ShapeKind::Circle) << k;
@@ -74,8 +68,8 @@ TEST_F(Window, LoadsCentredOnAnEmptyWheelInSuperSmash) {
     EXPECT_EQ(circle(k).borderColor(), kBlack) << k;
     EXPECT_TRUE(circleZone(k).transparent()) << k;
     EXPECT_TRUE(circleZone(k).shownOnForm()) << k;
-    EXPECT_EQ(f->game().smashed[static_cast<std::size_t>(k)], 0);
-    for (int slot = 1; slot <= kSlots; ++slot) EXPECT_EQ(f->faceedges()(slot, k), kCellSides(slot, k));
+    EXPECT_EQ(w->game().smashed[static_cast<std::size_t>(k)], 0);
+    for (int slot = 1; slot <= kSlots; ++slot) EXPECT_EQ(w->faceedges()(slot, k), kCellSides(slot, k));
   }
 }
 
@@ -113,13 +107,13 @@ TEST_F(Window, TheLabelsAreAsDesigned) {
   EXPECT_EQ(label("Label36").backColor(), kMagenta);
   EXPECT_EQ(label("Label5", 0).font().size, 24);
   EXPECT_EQ(label("Label7", 5).font().size, 18);
-  EXPECT_EQ(f->get<plat::ListBox>("List2").rect(), (plat::Rect{7920, 960, 3015, 6690}));
-  EXPECT_EQ(f->get<plat::PictureBox>("Picture5").rect(), (plat::Rect{2965, 600, 3690, 30}));
+  EXPECT_EQ(w->get<plat::ListBox>("List2").rect(), (plat::Rect{7920, 960, 3015, 6690}));
+  EXPECT_EQ(w->get<plat::PictureBox>("Picture5").rect(), (plat::Rect{2965, 600, 3690, 30}));
 }
 
 TEST_F(Window, TheMenuBarIsAsDesigned) {
   Captions tops;
-  for (plat::MenuItem* m : f->topMenus()) tops.push_back(m->caption());
+  for (plat::MenuItem* m : w->topMenus()) tops.push_back(m->caption());
   EXPECT_EQ(tops, (Captions{"&Game", "Programs", "Levels", "Games Menu", "Options", "Rules and &help"}));
   EXPECT_EQ(captionsOf(item("amc")), (Captions{"New", "-", "E&xit", "-", "&About..."}));
   EXPECT_EQ(captionsOf(item("opts")), (Captions{"2D Dovrel- Dazuridu and Veziduzodo", "3D Dovrel- Squared", "3D Dovrel- The Wall",
@@ -146,7 +140,7 @@ TEST_F(Window, TheRequestForVeziduzodoIsHonouredOnlyAsOneAndLeftInPlace) {
     shellModule().bubbleflag = c.flag;
     reopen();
     EXPECT_EQ(checkedOf("ver"), std::vector<int>{c.torus ? 2 : 1});
-    EXPECT_EQ(f->level(), c.torus ? Level::Veziduzodo : Level::Dazuridu);
+    EXPECT_EQ(w->level(), c.torus ? Level::Veziduzodo : Level::Dazuridu);
     EXPECT_EQ(shellModule().bubbleflag, c.flag);
     // The game is Super Smash on either level.
     EXPECT_EQ(checkedOf("game"), std::vector<int>{kSuperSmash});
@@ -165,8 +159,8 @@ TEST_F(Window, AWindowOpenedAgainForgetsTheChoicesOfItsLastVisit) {
   EXPECT_EQ(checkedOf("sd"), std::vector<int>{1});
   EXPECT_EQ(roundsList(), Captions{" "});
   EXPECT_FALSE(clock().running());
-  EXPECT_EQ(f->game().whostarts, 1);
-  EXPECT_EQ(f->game().tomove, 0);
+  EXPECT_EQ(w->game().whostarts, 1);
+  EXPECT_EQ(w->game().tomove, 0);
 }
 
 TEST_F(Window, TheComposedWindowShowsEveryLineInItsColourAndEveryCircleWithItsBorder) {
@@ -175,7 +169,7 @@ TEST_F(Window, TheComposedWindowShowsEveryLineInItsColourAndEveryCircleWithItsBo
     constexpr plat::Twips px = plat::kTwipsPerPixel;
     for (plat::Twips dx : {0, -px, px})
       for (plat::Twips dy : {0, -px, px})
-        if (f->point(x + dx, y + dy) == c) return true;
+        if (w->point(x + dx, y + dy) == c) return true;
     return false;
   };
   for (int l = 1; l <= kLines; ++l) {
@@ -185,7 +179,7 @@ TEST_F(Window, TheComposedWindowShowsEveryLineInItsColourAndEveryCircleWithItsBo
   for (int k = 1; k <= kCells; ++k) {
     const plat::Rect r = circle(k).drawnRect();
     const plat::Twips cx = r.left + r.width / 2, cy = r.top + r.height / 2;
-    EXPECT_EQ(f->point(cx, cy), kGrey) << k;
+    EXPECT_EQ(w->point(cx, cy), kGrey) << k;
     // The black ring on the circle's box, left and right of its centre.
     EXPECT_TRUE(seenNear(r.left, cy, kBlack)) << k;
     EXPECT_TRUE(seenNear(r.left + r.width - 1, cy, kBlack)) << k;
@@ -218,7 +212,7 @@ TEST_F(Window, EachGameChecksItselfNamesItselfAndShowsItsZones) {
       choose("game", from.game);
       choose("game", to.game);
       EXPECT_EQ(checkedOf("game"), std::vector<int>{to.game});
-      EXPECT_EQ(f->game().gamemode, to.game);
+      EXPECT_EQ(w->game().gamemode, to.game);
       EXPECT_EQ(label("Label36").caption(), to.mode);
       EXPECT_EQ(status().caption(), to.status);
       EXPECT_EQ(status().foreColor(), kBlue);
@@ -232,17 +226,17 @@ TEST_F(Window, EveryLineAndCircleTakesTheClickAtItsMiddleWhenItsGameIsChosen) {
   for (int l = 1; l <= kLines; ++l) {
     const plat::Line& drawn = line(l);
     const plat::Point middle = {(drawn.x1() + drawn.x2()) / 2, (drawn.y1() + drawn.y2()) / 2};
-    EXPECT_EQ(plat::hitTest(*f, middle).control, &lineZone(l)) << l;
+    EXPECT_EQ(plat::hitTest(*w, middle).control, &lineZone(l)) << l;
   }
   choose("game", kRibbonSmash);
   for (int k = 1; k <= kCells; ++k) {
     const plat::Rect r = circle(k).drawnRect();
     const plat::Point centre = {r.left + r.width / 2, r.top + r.height / 2};
-    EXPECT_EQ(plat::hitTest(*f, centre).control, &circleZone(k)) << k;
+    EXPECT_EQ(plat::hitTest(*w, centre).control, &circleZone(k)) << k;
   }
   // In a circle game the lines take no click.
   const plat::Line& first = line(1);
-  const plat::Hit hit = plat::hitTest(*f, {(first.x1() + first.x2()) / 2, (first.y1() + first.y2()) / 2});
+  const plat::Hit hit = plat::hitTest(*w, {(first.x1() + first.x2()) / 2, (first.y1() + first.y2()) / 2});
   EXPECT_NE(hit.control, &lineZone(1));
 }
 
@@ -251,7 +245,7 @@ TEST_F(Window, EveryLineAndCircleTakesTheClickAtItsMiddleWhenItsGameIsChosen) {
 TEST_F(Window, TworelForcesTwoPlayersAndKeepsThemAfterwards) {
   choose("game", kTworel);
   EXPECT_EQ(checkedOf("ip"), std::vector<int>{1});
-  EXPECT_FALSE(f->onePlayer());
+  EXPECT_FALSE(w->onePlayer());
   h.expectBox("   Tworel is a two player game only.");
   choose("ip", 0);
   EXPECT_EQ(checkedOf("ip"), std::vector<int>{1});
@@ -262,7 +256,7 @@ TEST_F(Window, TworelForcesTwoPlayersAndKeepsThemAfterwards) {
   EXPECT_EQ(checkedOf("ip"), std::vector<int>{1});
   choose("ip", 0);
   EXPECT_EQ(checkedOf("ip"), std::vector<int>{0});
-  EXPECT_TRUE(f->onePlayer());
+  EXPECT_TRUE(w->onePlayer());
   choose("ip", 1);
   EXPECT_EQ(checkedOf("ip"), std::vector<int>{1});
   EXPECT_EQ(h.boxes().size(), 1u);
@@ -275,14 +269,14 @@ TEST_F(Window, EachSuddenDeathItemChecksItselfAndSetsItsLimit) {
   for (int i = 2; i <= 10; ++i) {
     choose("sd", i);
     EXPECT_EQ(checkedOf("sd"), std::vector<int>{i});
-    EXPECT_EQ(f->game().sdtime, limits[i - 1]) << i;
+    EXPECT_EQ(w->game().sdtime, limits[i - 1]) << i;
   }
   choose("sd", 5);
   choose("sd", 1);
   EXPECT_EQ(checkedOf("sd"), std::vector<int>{1});
-  EXPECT_EQ(f->game().sdtime, 30000);
+  EXPECT_EQ(w->game().sdtime, 30000);
   choose("sd", 8);
-  EXPECT_EQ(f->game().sdtime, 10000);
+  EXPECT_EQ(w->game().sdtime, 10000);
 }
 
 TEST_F(Window, NoTimeLimitAndTwoPlayersStopARunningClock) {
@@ -299,7 +293,7 @@ TEST_F(Window, NoTimeLimitAndTwoPlayersStopARunningClock) {
 TEST_F(Window, EitherLevelItemTogglesTheLevelAndUsesUpTheLaunchersRequest) {
   shellModule().bubbleflag = 1;
   reopen();
-  ASSERT_EQ(f->level(), Level::Veziduzodo);
+  ASSERT_EQ(w->level(), Level::Veziduzodo);
   struct Step {
     int item;
     Level after;
@@ -309,13 +303,13 @@ TEST_F(Window, EitherLevelItemTogglesTheLevelAndUsesUpTheLaunchersRequest) {
   const Step steps[] = {{2, Level::Dazuridu, -1}, {2, Level::Veziduzodo, 0}, {1, Level::Dazuridu, -1}, {1, Level::Veziduzodo, 0}};
   for (const Step& s : steps) {
     choose("ver", s.item);
-    EXPECT_EQ(f->level(), s.after);
+    EXPECT_EQ(w->level(), s.after);
     EXPECT_EQ(checkedOf("ver"), std::vector<int>{s.after == Level::Dazuridu ? 1 : 2});
     EXPECT_EQ(shellModule().bubbleflag, s.flag);
   }
   // Later windows open on the plain wheel.
   reopen();
-  EXPECT_EQ(f->level(), Level::Dazuridu);
+  EXPECT_EQ(w->level(), Level::Dazuridu);
 }
 
 // ---------------------------------------------------------------- shell items
@@ -328,12 +322,12 @@ TEST_F(Window, EachProgramsItemClosesTheWheelAndOpensItsBoard) {
   for (int i = 1; i <= 5; ++i) {
     SCOPED_TRACE(targets[i - 1]);
     choose("cbm", i);
-    EXPECT_FALSE(f->loaded());
+    EXPECT_FALSE(w->loaded());
     plat::Form& board = h.rt().form(targets[i - 1]);
     EXPECT_TRUE(board.visible());
     h.run([&] {
       board.unload();
-      f->show();
+      w->show();
     });
   }
   EXPECT_EQ(checkedOf("cbm"), std::vector<int>{1});
@@ -345,18 +339,18 @@ TEST_F(Window, BothAboutItemsShowTheAboutBoxWithTheBoardsCaption) {
     plat::Form& box = h.rt().form(windows::kAboutBox);
     EXPECT_TRUE(box.visible());
     EXPECT_EQ(box.caption(), "Dovrel 2006 - 2D, 3D, 4D -- Beyond Veziduzodo");
-    EXPECT_TRUE(f->visible());
+    EXPECT_TRUE(w->visible());
     h.run([&] { box.unload(); });
   }
 }
 
 TEST_F(Window, HelpStartsTheViewerAndExitEndsTheProgram) {
   shellModule().progdir = "C:\\Games";
-  h.key(*f, plat::kKeyF1);
+  h.key(*w, plat::kKeyF1);
   ASSERT_EQ(h.programs.size(), 1u);
   EXPECT_EQ(h.programs[0].program, "winhlp32");
   EXPECT_FALSE(h.ended());
-  h.key(*f, plat::kKeyF9);
+  h.key(*w, plat::kKeyF9);
   EXPECT_TRUE(h.ended());
 }
 
