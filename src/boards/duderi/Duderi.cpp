@@ -1,8 +1,9 @@
-// The Duderi window's load, activation and close, the label frames, and its
-// Display and Pyramids items.
+// The Duderi window's load, activation and close, the label frames, the
+// after-move engine, and its Display and Pyramids items.
 #include "boards/duderi/Duderi.h"
 
 #include "boards/duderi/profile.h"
+#include "boards/rules/engine.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/window_parts/label_frame.h"
 #include "platform/runtime.h"
@@ -33,6 +34,8 @@ void Duderi::onUnload() {
 }
 
 void Duderi::onActivate() { bevels(); }
+
+void Duderi::checkwins() { rules::checkwins(port_); }
 
 void Duderi::bevels() {
   for (const plat::Label* l : {blueCaption_, redCaption_, shared_.lastMove, lastMoveCaption_, redPointsBox_, bluePointsBox_}) bevel(*l);

@@ -5,8 +5,8 @@
 //
 //   Duderi_design.cpp  the controls and menus of the design, and the
 //                      Programs menu's boards
-//   Duderi.cpp         load, activation (the label frames), close, and the
-//                      Display and Pyramids items
+//   Duderi.cpp         load, activation (the label frames), close, the
+//                      after-move engine, and the Display and Pyramids items
 //   new_game.cpp       New: the window closes and opens again
 //   port.h             the board as the shared rules see it: the two-click
 //                      moves, the after-move engine and the end of a game
@@ -47,6 +47,9 @@ class Duderi : public plat::Form {
 
   // Frames the player captions, the points boxes and the last-move labels.
   void bevels();
+  // The after-move engine: scores, flashes, the end of the game, the
+  // computer's reply.
+  void checkwins();
 
  protected:
   void build() override;

@@ -1,5 +1,5 @@
 // The Wall's load, activation and close routines, the label frames, the
-// menu lock, and the items of the Display menu.
+// menu lock, the after-move engine, and the items of the Display menu.
 #include "boards/wall/thewall.h"
 
 #include "boards/rules/engine.h"
@@ -52,6 +52,8 @@ void thewall::bevels() {
 }
 
 void thewall::menulock() { rules::menulock(port_); }
+
+void thewall::checkwins() { rules::checkwins(port_); }
 
 int thewall::mode() const {
   for (const auto& [i, item] : shared_.modes)

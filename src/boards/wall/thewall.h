@@ -7,7 +7,7 @@
 //   thewall_design.cpp  the controls and menus of the design, and the
 //                       Programs menu's boards
 //   thewall.cpp         load, activation (the label frames), close, the menu
-//                       lock and the Display items
+//                       lock, the after-move engine and the Display items
 //   new_game.cpp        New: the window closes and opens again; the Options
 //                       items Cheat and Sound
 //   levels.cpp          the Levels items, the wrap indicators, the wrap claim
@@ -53,6 +53,9 @@ class thewall : public plat::Form {
   void bevels();
   // The game's menus locked, as from the first claim until New.
   void menulock();
+  // The after-move engine: scores, flashes, the end of the game, the
+  // computer's reply.
+  void checkwins();
   // Reads the high-score list from "scores.hi" (the last step of the load).
   void start();
 
