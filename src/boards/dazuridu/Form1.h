@@ -5,33 +5,29 @@
 // Ribbon Smash).
 //
 // The window is one class whose behaviour is spread over files by job:
-//   Form1_design.cpp   the controls and menus of the design
+//   Form1_design.cpp   the controls and menus of the design, the Games Menu,
+//                      the players and the Levels items attached to the
+//                      shared rules (two_levels.h, game_menu.h)
 //   Form1.cpp          load, resize, the Display items and "Hide moves"
-//   new_game.cpp       New, the Games Menu and the levels
+//   new_game.cpp       New
 //   claim.cpp          a claim by click, the twin of a seam (bbland) and the
 //                      move's names, and the engine of the line games
 //   square_games.cpp   the moves and referees of the square games
-// The shared rules reach the window through its Port and its SquareCells
-// (port.h).
+//   square_sets.h      the lines each square game's move paints
+// The shared rules reach the window through its Port (port.h) and, in the
+// square games, its cells (rules::LevelCells).
 #include "boards/dazuridu/port.h"
 #include "boards/dazuridu/profile.h"
 #include "boards/dazuridu/square_sets.h"
 #include "boards/dazuridu/tables.h"
 #include "boards/rules/controls.h"
 #include "boards/rules/game_state.h"
-#include "boards/rules/smash_referee.h"
+#include "boards/rules/two_levels.h"
 #include "platform/form.h"
 
 namespace game::dazuridu {
 
-// The games, numbered as the Games Menu items are.
-enum GameMode {
-  kNurel = rules::kNurel,
-  kTworel = rules::kTworel,
-  kSmash = rules::kSmash,
-  kSuperSmash = rules::kSuperSmash,
-  kRibbonSmash = rules::kRibbonSmash
-};
+using namespace rules::two_level_games;
 
 class Form1 : public plat::Form {
  public:
@@ -53,7 +49,7 @@ class Form1 : public plat::Form {
   const rules::GameState& game() const { return game_; }
   const FaceEdges& faceedges() const { return kFaceEdges; }
   // The level in force: Veziduzodo exactly when "Dazuridu" is unchecked.
-  Level level() const;
+  Level level() const { return rules::levelOf(levels_); }
 
  protected:
   void build() override;
@@ -70,13 +66,12 @@ class Form1 : public plat::Form {
   void buildMenus();
 
   // Form1.cpp
+  // The Display items dm(1..4), the third a separator.
+  enum DisplayItem { kGridItem = 1, kAllNumbersItem = 2, kMovesItem = 4 };
   void displayItem(int index);
 
   // new_game.cpp
   void newGame();
-  void chooseGame(int index);
-  void toggleLevel();
-  void resetBoardLines();
 
   // claim.cpp
   void lineClick(int line);
@@ -104,7 +99,7 @@ class Form1 : public plat::Form {
   plat::ControlArray<plat::MenuItem> display_;    // dm(1..4)
 
   Port port_{*this};
-  SquareCells cells_{shared_, *this};
+  rules::LevelCells cells_{shared_, kClaimedWidth, game_, levels_, {smashSet, superSmashSet, ribbonSet}};
 };
 
 }  // namespace game::dazuridu

@@ -6,10 +6,12 @@
 #include "boards/dazuridu/tables.h"
 #include "boards/rules/game_menu.h"
 #include "boards/rules/sudden_death.h"
+#include "boards/rules/two_levels.h"
 #include "boards/window_parts/clock_panel.h"
 #include "boards/window_parts/header_row.h"
 #include "boards/window_parts/rounds_column.h"
 #include "platform/colours.h"
+#include "shell/module.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
 
@@ -28,6 +30,9 @@ using plat::Name;
 // outer width.
 constexpr plat::Twips kClientHeight = 8490;
 constexpr plat::Twips kDesignClientWidth = 11145;
+
+// All twelve Sudden Death limits; the last two, 3 and 2 seconds, stay hidden.
+constexpr int kShownTimeLimits = 10;
 
 Font sans(double size, bool bold = false) { return Font{"MS Sans Serif", size, bold, false, false}; }
 
@@ -70,11 +75,11 @@ void Form1::buildBoard() {
   // Grid captions: rows A..E down the left, columns 1..5 along the bottom.
   constexpr plat::Twips kRowTops[] = {1200, 2760, 4080, 5520, 7080};
   constexpr plat::Twips kColumnLefts[] = {1440, 2880, 4200, 5520, 6840};
-  for (int i = 0; i < 10; ++i) {
-    const bool row = i < 5;
-    const plat::Rect r = row ? plat::Rect{240, kRowTops[i], 375, 495} : plat::Rect{kColumnLefts[i - 5], 8280, 375, 495};
+  for (int i = 0; i < kGridCaptions; ++i) {
+    const bool row = i < kSides;
+    const plat::Rect r = row ? plat::Rect{240, kRowTops[i], 375, 495} : plat::Rect{kColumnLefts[i - kSides], 8280, 375, 495};
     add<Label>(Name("Label3", i), {.rect = r,
-                                   .caption = row ? std::string(1, static_cast<char>('A' + i)) : std::to_string(i - 4),
+                                   .caption = gridName(i),
                                    .foreColor = kCyan,
                                    .transparent = true,
                                    .font = sans(18),
@@ -114,7 +119,7 @@ void Form1::buildPanels() {
 
   shared_.rounds.list = &add<plat::ListBox>("List2", {.rect = {7920, 960, 3015, 6690}, .backColor = kPaleGrey});
 
-  movesPanel_ = &add<plat::PictureBox>("Picture3", {.rect = {7800, 0, 3375, 8490},
+  movesPanel_ = &add<plat::PictureBox>("Picture3", {.rect = {kMovesPanelLeft, 0, 3375, kClientHeight},
                                                     .backColor = kSilver,
                                                     .border = false,
                                                     .visible = false});
@@ -143,14 +148,15 @@ void Form1::buildMenus() {
 
   auto& levels = addMenu(nullptr, "kda", "Levels");
   // Either item toggles the level.
-  addMenu(&levels, Name("ver", 1), "Dazuridu", {.checked = true}).onClick = [this] { toggleLevel(); };
-  addMenu(&levels, Name("ver", 2), "Veziduzodo").onClick = [this] { toggleLevel(); };
+  auto toggle = [this] { rules::toggleLevel(levels_, module(runtime()).bubbleflag); };
+  addMenu(&levels, Name("ver", 1), "Dazuridu", {.checked = true}).onClick = toggle;
+  addMenu(&levels, Name("ver", 2), "Veziduzodo").onClick = toggle;
   levels_ = menuArray("ver");
 
   auto& games = addMenu(nullptr, "sks", "Games Menu");
   for (int i = kNurel; i <= kRibbonSmash; ++i)
     addMenu(&games, Name("game", i), rules::kGameNames[static_cast<std::size_t>(i)], {.checked = i == kNurel}).onClick = [this, i] {
-      chooseGame(i);
+      rules::chooseGame(port_, i, lineZones_, squareZones_);
     };
   shared_.modes = menuArray("game");
 
@@ -159,7 +165,7 @@ void Form1::buildMenus() {
     const char* caption;
     bool shown;
   } players[] = {{"1 player verus the computer", true}, {"2 Players", true}, {"3 Players", false}, {"2 Players versus the computer", false}};
-  for (int i = 0; i <= 3; ++i)
+  for (int i = 0; i < static_cast<int>(std::size(players)); ++i)
     addMenu(&options, Name("ip", i), players[i].caption, {.checked = i == 0, .visible = players[i].shown}).onClick = [this, i] {
       rules::choosePlayers(port_, i);
     };
@@ -167,14 +173,14 @@ void Form1::buildMenus() {
   shared_.twoPlayers = &menu("ip", 1);
   addMenu(&options, "kssep", "-");
   auto& sudden = addMenu(&options, "sdm", "Sudden Death");
-  // All twelve limits; the last two, 3 and 2 seconds, stay hidden.
-  shared_.noTimeLimit = &rules::addTimeLimitItems(*this, sudden, static_cast<int>(rules::kTimeLimitItems.size()), 10, shared_.clock, game_);
+  shared_.noTimeLimit =
+      &rules::addTimeLimitItems(*this, sudden, static_cast<int>(rules::kTimeLimitItems.size()), kShownTimeLimits, shared_.clock, game_);
 
   auto& display = addMenu(nullptr, "dmen", "&Display");
-  addMenu(&display, Name("dm", 1), "Grid").onClick = [this] { displayItem(1); };
-  addMenu(&display, Name("dm", 2), "Grid 2 (all numbers)").onClick = [this] { displayItem(2); };
+  addMenu(&display, Name("dm", kGridItem), "Grid").onClick = [this] { displayItem(kGridItem); };
+  addMenu(&display, Name("dm", kAllNumbersItem), "Grid 2 (all numbers)").onClick = [this] { displayItem(kAllNumbersItem); };
   addMenu(&display, Name("dm", 3), "-");
-  addMenu(&display, Name("dm", 4), "Moves").onClick = [this] { displayItem(4); };
+  addMenu(&display, Name("dm", kMovesItem), "Moves").onClick = [this] { displayItem(kMovesItem); };
   display_ = menuArray("dm");
 
   auto& help = addMenu(nullptr, "th", "Rules and &help");

@@ -2,10 +2,10 @@
 // on Veziduzodo, the move's names, and the engine that follows.
 #include "boards/dazuridu/Form1.h"
 #include "boards/rules/claim.h"
-#include "boards/rules/counting.h"
 #include "boards/rules/engine.h"
 #include "boards/rules/moves_list.h"
 #include "boards/rules/sudden_death.h"
+#include "boards/rules/two_levels.h"
 
 namespace game::dazuridu {
 
@@ -19,15 +19,7 @@ void Form1::lineClick(int line) {
   });
 }
 
-void Form1::bbland(int bbl) {
-  // The claim has flipped the turn already: Red to move means Blue claimed.
-  const rules::Side claimer = game_.tomove == 1 ? rules::Side::Blue : rules::Side::Red;
-  const int other = twin(bbl);
-  if (other == 0) return;
-  shared_.lines[other].setBorderWidth(kClaimedWidth);
-  shared_.lines[other].setBorderColor(rules::lineColourOf(claimer));
-  rules::recordClaim(game_, dazuriduProfile(), game_.gamemode, other, rules::ownerOf(claimer));
-}
+void Form1::bbland(int bbl) { rules::claimTwin(port_, twin(bbl)); }
 
 void Form1::nameMove(int line) {
   const rules::LineNames cells = linecells(line);

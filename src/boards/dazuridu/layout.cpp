@@ -13,6 +13,11 @@ constexpr std::array kLoweredZones = {2, 4, 7, 8, 9, 10, 14, 15, 17, 18, 19, 20,
 
 constexpr plat::Twips kZoneThickness = 255;
 constexpr plat::Twips kZoneInset = 120;
+constexpr plat::Twips kVerticalZoneLength = 1335;
+constexpr plat::Twips kHorizontalZoneLength = 1095;
+
+// The marker of the top-left square; the others lie a square's size apart.
+constexpr plat::Rect kFirstMarker = {1320, 1200, 615, 495};
 
 }  // namespace
 
@@ -20,13 +25,14 @@ plat::Rect lineZone(int line) {
   const plat::Segment s = lineEnds(line);
   if (isVertical(line)) {
     const bool lowered = std::find(kLoweredZones.begin(), kLoweredZones.end(), line) != kLoweredZones.end();
-    return {s.from.x - kZoneInset, s.from.y + (lowered ? kZoneInset : 0), kZoneThickness, 1335};
+    return {s.from.x - kZoneInset, s.from.y + (lowered ? kZoneInset : 0), kZoneThickness, kVerticalZoneLength};
   }
-  return {s.from.x + kZoneInset, s.from.y - kZoneInset, 1095, kZoneThickness};
+  return {s.from.x + kZoneInset, s.from.y - kZoneInset, kHorizontalZoneLength, kZoneThickness};
 }
 
 plat::Rect squareMarker(int square) {
-  return {1320 + kSquareWidth * columnOfSquare(square), 1200 + kSquareHeight * rowOfSquare(square), 615, 495};
+  return {kFirstMarker.left + kSquareWidth * columnOfSquare(square), kFirstMarker.top + kSquareHeight * rowOfSquare(square),
+          kFirstMarker.width, kFirstMarker.height};
 }
 
 }  // namespace game::dazuridu

@@ -10,6 +10,8 @@ inline constexpr plat::Twips kBoardLeft = 960;
 inline constexpr plat::Twips kBoardTop = 720;
 inline constexpr plat::Twips kSquareWidth = 1320;
 inline constexpr plat::Twips kSquareHeight = 1440;
+// The Last Moves panel, over the right-hand column from the window's top.
+inline constexpr plat::Twips kMovesPanelLeft = 7800;
 
 // Dot on column line i and row line j (both 0..5).
 constexpr plat::Point dotAt(int i, int j) { return {kBoardLeft + kSquareWidth * i, kBoardTop + kSquareHeight * j}; }

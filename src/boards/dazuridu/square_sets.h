@@ -8,9 +8,11 @@
 // reaches across the seams, rows and columns counted modulo 5.
 #include <vector>
 
+#include "boards/rules/two_levels.h"
+
 namespace game::dazuridu {
 
-enum class Level { Dazuridu, Veziduzodo };
+using rules::Level;
 
 std::vector<int> smashSet(int square, Level level);
 std::vector<int> ribbonSet(int square, Level level);

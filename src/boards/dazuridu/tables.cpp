@@ -18,6 +18,10 @@ std::string cell(int row, int column) { return rowName(row) + "-" + std::to_stri
 
 }  // namespace
 
+std::string gridName(int caption) {
+  return caption < kSides ? rowName(caption) : std::to_string(caption - kSides + 1);
+}
+
 rules::LineNames linecells(int line) {
   const LinePlace p = placeOf(line);
   if (p.vertical) {

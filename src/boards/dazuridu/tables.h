@@ -14,6 +14,7 @@
 // Also here: the cell names of the lines (the moves list's names) and the
 // lines' design colours.
 #include <array>
+#include <string>
 
 #include "boards/rules/moves_list.h"
 #include "platform/units.h"
@@ -26,14 +27,13 @@ inline constexpr int kSides = 5;       // squares along a side
 inline constexpr int kSlots = 4;       // sides of a square
 inline constexpr int kVerticalLines = 30;
 
-constexpr int squareOf(int row, int column) { return 5 * row + column + 1; }
-constexpr int rowOfSquare(int s) { return (s - 1) / 5; }
-constexpr int columnOfSquare(int s) { return (s - 1) % 5; }
+constexpr int rowOfSquare(int s) { return (s - 1) / kSides; }
+constexpr int columnOfSquare(int s) { return (s - 1) % kSides; }
 
 // The vertical line on column line c beside row r, and the horizontal line on
 // row line k along column c.
-constexpr int verticalLine(int columnLine, int row) { return 5 * columnLine + row + 1; }
-constexpr int horizontalLine(int rowLine, int column) { return 31 + 5 * rowLine + column; }
+constexpr int verticalLine(int columnLine, int row) { return kSides * columnLine + row + 1; }
+constexpr int horizontalLine(int rowLine, int column) { return kVerticalLines + 1 + kSides * rowLine + column; }
 constexpr bool isVertical(int line) { return line <= kVerticalLines; }
 
 // Where a line lies: a vertical line's column line and row, or a horizontal
@@ -44,8 +44,9 @@ struct LinePlace {
   int along;     // row (vertical) or column (horizontal), 0..4
 };
 constexpr LinePlace placeOf(int line) {
-  if (isVertical(line)) return {true, (line - 1) / 5, (line - 1) % 5};
-  return {false, (line - 31) / 5, (line - 31) % 5};
+  if (isVertical(line)) return {true, (line - 1) / kSides, (line - 1) % kSides};
+  const int h = line - kVerticalLines - 1;
+  return {false, h / kSides, h % kSides};
 }
 
 constexpr bool isBorder(int line) {
@@ -53,10 +54,15 @@ constexpr bool isBorder(int line) {
   return p.gridLine == 0 || p.gridLine == kSides;
 }
 
+// From a line of the left or top border to its copy on the right or bottom
+// one, five grid lines on.
+inline constexpr int kTwinShift = kSides * kSides;
+
 // The other drawn copy of a border line on Veziduzodo; 0 for an inner line.
 constexpr int twin(int line) {
-  if ((line >= 1 && line <= 5) || (line >= 31 && line <= 35)) return line + 25;
-  if ((line >= 26 && line <= 30) || (line >= 56 && line <= 60)) return line - 25;
+  const LinePlace p = placeOf(line);
+  if (p.gridLine == 0) return line + kTwinShift;
+  if (p.gridLine == kSides) return line - kTwinShift;
   return 0;
 }
 
@@ -89,6 +95,11 @@ inline constexpr FaceEdges kFaceEdges{};
 // row "-A" and row "F".  The right border names the first cell of its row as
 // the cell beyond it ("A-5" to "A-1"), on both levels.
 rules::LineNames linecells(int line);
+
+// The Grid captions 0..9 as the "Grid" item shows them: the rows A..E down
+// the left, then the columns 1..5 along the bottom.
+inline constexpr int kGridCaptions = 2 * kSides;
+std::string gridName(int caption);
 
 // The design colour of line 1..60, in which it is drawn on a fresh board;
 // line i + 30 has the colour of line i.

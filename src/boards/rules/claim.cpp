@@ -28,4 +28,11 @@ std::string recordMove(Board& b, int line, int owner, const LineNames& names) {
   return text;
 }
 
+void claimPartners(Board& b, const std::vector<int>& partners, Side claimer) {
+  for (int p : partners) {
+    drawClaim(b, p, lineColourOf(claimer));
+    recordClaim(b.game(), b.profile(), b.mode(), p, ownerOf(claimer));
+  }
+}
+
 }  // namespace game::rules

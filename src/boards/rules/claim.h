@@ -5,6 +5,7 @@
 // into the moves list and into the box slots, and the engine takes over.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "boards/rules/board.h"
 #include "boards/rules/sides.h"
@@ -27,5 +28,11 @@ std::string recordMove(Board& b, int line, int owner);
 // The same with the move's names as the player gave them (the dots of a
 // two-click move in the order clicked).
 std::string recordMove(Board& b, int line, int owner, const LineNames& names);
+
+// The lines a claim brings with it (a seam's twin, a wrap claim's partners),
+// claimed for the same side: each drawn in the side's colour at the claimed
+// width in every view and recorded in the box slots of the mode being
+// played.  They have no moves-list entry of their own.
+void claimPartners(Board& b, const std::vector<int>& partners, Side claimer);
 
 }  // namespace game::rules

@@ -32,6 +32,8 @@ struct BySide {
 
 constexpr Side other(Side s) { return s == Side::Blue ? Side::Red : Side::Blue; }
 constexpr int ownerOf(Side s) { return s == Side::Red ? kRedOwner : kBlueOwner; }
+// The side of a claim's owner code.
+constexpr Side sideOfOwner(int owner) { return owner == kRedOwner ? Side::Red : Side::Blue; }
 constexpr Side sideOfToMove(int tomove) { return tomove == 1 ? Side::Red : Side::Blue; }
 constexpr int toMoveOf(Side s) { return s == Side::Red ? 1 : 0; }
 inline const char* sideName(Side s) { return s == Side::Red ? "Red" : "Blue"; }

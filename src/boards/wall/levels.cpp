@@ -1,6 +1,5 @@
 // The Levels items, the wrap indicators and the wrap claim `bbland`.
-#include "boards/rules/counting.h"
-#include "boards/wall/profile.h"
+#include "boards/rules/claim.h"
 #include "boards/wall/thewall.h"
 #include "shell/module.h"
 
@@ -49,17 +48,12 @@ void thewall::toggleWrapping() {
 
 void thewall::bbland(int fwr) {
   game_.mover = state_.wrapowner;
-  const plat::Colour colour = state_.wrapowner == rules::kRedOwner ? rules::kRedLine : rules::kBlueLine;
   const std::vector<int>& others = partners(fwr);
   if (!others.empty()) {
     // The partners count with the claim that caused them: no moves-list
     // entry, no last move of their own.
     state_.movesleft -= static_cast<int>(others.size());
-    for (int p : others) {
-      rules::recordClaim(game_, wallProfile(), game_.gamemode, p, game_.mover);
-      shared_.lines[p].setBorderColor(colour);
-      shared_.lines[p].setBorderWidth(wallProfile().claimedWidth);
-    }
+    rules::claimPartners(port_, others, rules::sideOfOwner(state_.wrapowner));
     shared_.moveEntry.fromName->setCaption("");
   }
   shared_.movesLeft->setCaption(std::to_string(state_.movesleft));

@@ -5,18 +5,21 @@
 // Super Smash, Ribbon Smash).  It opens in Super Smash.
 //
 // The window is one class whose behaviour is spread over files by job:
-//   Form1b_design.cpp  the controls and menus of the design
-//   Form1b.cpp         load, the Games Menu and the Levels toggle
+//   Form1b_design.cpp  the controls and menus of the design, the Games Menu,
+//                      the players and the Levels items attached to the
+//                      shared rules (two_levels.h, game_menu.h)
+//   Form1b.cpp         load
 //   new_game.cpp       New, and the opening of the side that starts
 //   claim.cpp          a claim by click, the twin of an edge circle's line on
 //                      Veziduzodo (bbland), and the engine of the line games
 //   circle_games.cpp   the moves and referees of the circle games
+//   circle_sets.h      the lines each circle game's move paints
 // The shared rules reach the window through its Port (port.h) and, in the
-// circle games, its CircleCells (circle_cells.h).
+// circle games, its cells (rules::LevelCells).
 #include "boards/rules/controls.h"
 #include "boards/rules/game_state.h"
-#include "boards/rules/smash_referee.h"
-#include "boards/wheel/circle_cells.h"
+#include "boards/rules/two_levels.h"
+#include "boards/wheel/circle_sets.h"
 #include "boards/wheel/port.h"
 #include "boards/wheel/profile.h"
 #include "boards/wheel/tables.h"
@@ -25,13 +28,7 @@
 
 namespace game::wheel {
 
-// The games, numbered as the Games Menu items are.
-using rules::kNurel;
-using rules::kTworel;
-using rules::kSmash;
-using rules::kSuperSmash;
-using rules::kRibbonSmash;
-constexpr bool isCircleGame(int mode) { return rules::isSquareGame(mode); }
+using namespace rules::two_level_games;
 
 class Form1b : public plat::Form {
  public:
@@ -62,7 +59,7 @@ class Form1b : public plat::Form {
   const rules::GameState& game() const { return game_; }
   const CellSides& faceedges() const { return faceedges_; }
   // The level in force: Veziduzodo exactly when "Dazuridu" is unchecked.
-  Level level() const;
+  Level level() const { return rules::levelOf(levels_); }
   bool onePlayer() const;
 
  protected:
@@ -78,13 +75,8 @@ class Form1b : public plat::Form {
   void buildPanels();
   void buildMenus();
 
-  // Form1b.cpp
-  void chooseGame(int index);
-  void toggleLevel();
-
   // new_game.cpp
   void newGame();
-  void resetBoard();
 
   // claim.cpp
   void lineClick(int line);
@@ -106,7 +98,7 @@ class Form1b : public plat::Form {
   plat::ControlArray<plat::MenuItem> levels_;    // ver(1..2)
 
   Port port_{*this};
-  CircleCells cells_{shared_, *this};
+  rules::LevelCells cells_{shared_, kClaimedWidth, game_, levels_, {smashSet, superSmashSet, ribbonSet}};
 };
 
 }  // namespace game::wheel

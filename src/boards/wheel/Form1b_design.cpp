@@ -2,12 +2,14 @@
 // the client area, their captions and colours, and the menu bar.
 #include "boards/rules/game_menu.h"
 #include "boards/rules/sudden_death.h"
+#include "boards/rules/two_levels.h"
 #include "boards/wheel/Form1b.h"
 #include "boards/wheel/layout.h"
 #include "boards/window_parts/clock_panel.h"
 #include "boards/window_parts/header_row.h"
 #include "boards/window_parts/rounds_column.h"
 #include "platform/colours.h"
+#include "shell/module.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
 
@@ -103,12 +105,16 @@ void Form1b::buildMenus() {
   auto& levels = addMenu(nullptr, "kda", "Levels");
   // Either item toggles the level.
   for (int i = 1; i <= 2; ++i)
-    addMenu(&levels, Name("ver", i), i == 1 ? "Dazuridu" : "Veziduzodo", {.checked = i == 1}).onClick = [this] { toggleLevel(); };
+    addMenu(&levels, Name("ver", i), i == 1 ? "Dazuridu" : "Veziduzodo", {.checked = i == 1}).onClick = [this] {
+      rules::toggleLevel(levels_, module(runtime()).bubbleflag);
+    };
   levels_ = menuArray("ver");
 
   auto& games = addMenu(nullptr, "sks", "Games Menu");
   for (int i = kNurel; i <= kRibbonSmash; ++i)
-    addMenu(&games, Name("game", i), rules::kGameNames[static_cast<std::size_t>(i)]).onClick = [this, i] { chooseGame(i); };
+    addMenu(&games, Name("game", i), rules::kGameNames[static_cast<std::size_t>(i)]).onClick = [this, i] {
+      rules::chooseGame(port_, i, lineZones_, circleZones_);
+    };
   shared_.modes = menuArray("game");
 
   auto& options = addMenu(nullptr, "ks", "Options");

@@ -10,9 +10,12 @@
 // inner radials on its two spokes, and no other twin is painted.
 #include <vector>
 
+#include "boards/rules/two_levels.h"
 #include "boards/wheel/tables.h"
 
 namespace game::wheel {
+
+using rules::Level;
 
 std::vector<int> smashSet(int cell, Level level);
 std::vector<int> superSmashSet(int cell, Level level);

@@ -24,7 +24,7 @@ constexpr std::array<std::array<plat::Point, kCircles>, kSpokes> kDots = {{
 }};
 
 // The line zones by spoke 1..13, the groups of 13 in numbering order.
-constexpr std::array<std::array<plat::Rect, 7>, kSpokes> kLineZones = {{
+constexpr std::array<std::array<plat::Rect, kLineGroups>, kSpokes> kLineZones = {{
     {{{3720, 3120, 255, 615}, {3930, 3600, 255, 255}, {3780, 2880, 735, 255}, {3600, 2130, 255, 735},
       {3720, 1960, 1095, 255}, {3400, 1200, 255, 735}, {3600, 960, 1575, 300}}},
     {{{4200, 3080, 375, 615}, {4280, 3720, 255, 255}, {4560, 3000, 615, 375}, {4560, 2200, 375, 750},

@@ -10,12 +10,9 @@ using namespace plat::colours;
 
 namespace {
 
-constexpr plat::Colour kDarkRed = 0x000000C0;
-constexpr plat::Colour kDarkPurple = 0x00800080;
-
 // One letter a line, spokes 1..13, the groups of 13 in numbering order:
-// G green, R dark red, Y ochre, P dark purple, T teal, O rust.
-constexpr std::string_view kPalette[7] = {
+// G dark green, R dark red, Y ochre, P dark magenta, T teal, O rust.
+constexpr std::string_view kPalette[kLineGroups] = {
     "GRYPOYPGYTGRT",  //  1..13 inner radials
     "TPTGTRYTRYPGY",  // 14..26 innermost circle
     "PTYRGYTGRTPYR",  // 27..39 inner/middle circle
@@ -30,7 +27,7 @@ constexpr plat::Colour colourOf(char letter) {
     case 'G': return kDarkGreen;
     case 'R': return kDarkRed;
     case 'Y': return kOchre;
-    case 'P': return kDarkPurple;
+    case 'P': return kDarkMagenta;
     case 'T': return kTeal;
     default: return kRust;  // 'O'
   }

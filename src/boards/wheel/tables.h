@@ -29,15 +29,13 @@ inline constexpr int kSpokes = 13;
 inline constexpr int kCircles = 4;
 inline constexpr int kRings = 3;
 inline constexpr int kLines = 91;
+inline constexpr int kLineGroups = kLines / kSpokes;  // 7 groups of 13
 inline constexpr int kCells = kRings * kSpokes;  // 39
 inline constexpr int kSlots = 4;                 // sides of a cell
 inline constexpr int kTwinShift = 65;            // from the innermost circle to the outermost
 
-enum class Level { Dazuridu, Veziduzodo };
-
-// The spoke after and before s, 13 and 1 being neighbours.
+// The spoke after s, 1 after 13.
 constexpr int next(int spoke) { return spoke == kSpokes ? 1 : spoke + 1; }
-constexpr int prev(int spoke) { return spoke == 1 ? kSpokes : spoke - 1; }
 
 // ---------------------------------------------------------------- lines
 
@@ -67,8 +65,8 @@ struct LinePlace {
 constexpr LinePlace placeOf(int line) {
   // The groups in numbering order: radial of ring 0, circle 0, circle 1,
   // radial of ring 1, circle 2, radial of ring 2, circle 3.
-  constexpr LinePlace kGroups[7] = {{true, 0, 0},  {false, 0, 0}, {false, 1, 0}, {true, 1, 0},
-                                    {false, 2, 0}, {true, 2, 0},  {false, 3, 0}};
+  constexpr LinePlace kGroups[kLineGroups] = {{true, 0, 0},  {false, 0, 0}, {false, 1, 0}, {true, 1, 0},
+                                              {false, 2, 0}, {true, 2, 0},  {false, 3, 0}};
   LinePlace p = kGroups[(line - 1) / kSpokes];
   p.spoke = (line - 1) % kSpokes + 1;
   return p;
