@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/colours.h"
+
 namespace game::demos {
 
 namespace {
@@ -37,14 +39,11 @@ void square(plat::PixelImage& img, int left, int top, int side, plat::Colour c) 
 plat::Picture cornerPicture() {
   static const plat::Picture picture = [] {
     auto img = std::make_shared<plat::PixelImage>(kSize, kSize, plat::opaquePixel(0x00404040));
-    constexpr plat::Colour kOuter = 0x00FF0000;  // blue
-    constexpr plat::Colour kInner = 0x000000FF;  // red
-    constexpr plat::Colour kJoin = 0x00FFFFFF;
-    square(*img, 2, 2, 27, kOuter);
-    square(*img, 10, 10, 11, kInner);
+    square(*img, 2, 2, 27, plat::colours::kBlue);
+    square(*img, 10, 10, 11, plat::colours::kRed);
     for (auto [ox, oy, ix, iy] : {std::array{2, 2, 10, 10}, std::array{29, 2, 21, 10}, std::array{29, 29, 21, 21},
                                   std::array{2, 29, 10, 21}})
-      line(*img, ox, oy, ix, iy, kJoin);
+      line(*img, ox, oy, ix, iy, plat::colours::kWhite);
     return plat::Picture(std::move(img));
   }();
   return picture;

@@ -3,26 +3,31 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/colours.h"
+
 namespace game::demos::level_viewer {
 
 namespace {
 
+namespace colour = plat::colours;
 using plat::LineStyle;
 
+// The colours by name where the palette has them; it lacks the pale shades
+// of the light blue, yellow, green and magenta figures.
 const std::array<Figure, 10> kFigures = {{
-    {"Line0", "", 0x00FFFFFF, LineStyle::Dash,
+    {"Line0", "", colour::kWhite, LineStyle::Dash,
      {{{{3960, 4800}, {11160, 3960}}, {{7080, 3480}, {8760, 5520}}, {{7320, 8160}, {7920, 360}}}}},
     {"Line1", "Light blue (1)", 0x00FFFFC0, LineStyle::Dot,
      {{{{8280, 2880}, {11400, 2160}}, {{9480, 2160}, {10440, 2880}}, {{9960, 4680}, {9600, 480}}}}},
     {"Line2", "Yellow (2)", 0x00C0FFFF, LineStyle::Dot,
      {{{{7440, 2160}, {10320, 1800}}, {{9480, 2160}, {8280, 1800}}, {{8760, 3720}, {8760, 240}}}}},
-    {"Line3", "Red (3)", 0x000000FF, LineStyle::Dot,
+    {"Line3", "Red (3)", colour::kRed, LineStyle::Dot,
      {{{{7440, 2160}, {4080, 2880}}, {{5760, 4080}, {5520, 720}}, {{5760, 2880}, {6000, 2160}}}}},
-    {"Line4", "Gray (4)", 0x00C0C0C0, LineStyle::Dot,
+    {"Line4", "Gray (4)", colour::kSilver, LineStyle::Dot,
      {{{{8280, 2880}, {3960, 3600}}, {{5760, 2880}, {6480, 3600}}, {{6240, 5160}, {6120, 720}}}}},
-    {"Line5", "Blue (5)", 0x00C0C000, LineStyle::Dot,
+    {"Line5", "Blue (5)", colour::kTeal, LineStyle::Dot,
      {{{{8160, 6720}, {11400, 6000}}, {{9480, 5880}, {10320, 6840}}, {{9960, 4680}, {9720, 8160}}}}},
-    {"Line6", "Gold (6)", 0x0000C0C0, LineStyle::Dot,
+    {"Line6", "Gold (6)", colour::kOchre, LineStyle::Dot,
      {{{{7200, 5640}, {10200, 5400}}, {{9480, 5880}, {8280, 5160}}, {{8760, 3720}, {8640, 7320}}}}},
     {"Line7", "Green (7)", 0x0080FF80, LineStyle::Dot,
      {{{{7200, 5640}, {3840, 6360}}, {{5640, 6480}, {5520, 5520}}, {{5760, 4080}, {5520, 7680}}}}},
@@ -37,13 +42,13 @@ const std::array<Marker, kColouredCubes + 1> kMarkers = {{
     {},
     {0x00FFFFC0, {{{1000, 3360}, {1200, 4440}, {1920, 3840}}}},
     {0x00C0FFFF, {{{1200, 4440}, {1560, 3960}, {2400, 4440}}}},
-    {0x000000FF, {{{2480, 4440}, {3000, 3960}, {3240, 3360}}}},
-    {0x00C0C0C0, {{{1920, 3840}, {2520, 2760}, {3000, 3960}}}},
-    {0x00C0C000, {{{1000, 3360}, {1000, 2640}, {1680, 2160}}}},
-    {0x0000C0C0, {{{1020, 2640}, {1560, 3900}, {2280, 2760}}}},
+    {colour::kRed, {{{2480, 4440}, {3000, 3960}, {3240, 3360}}}},
+    {colour::kSilver, {{{1920, 3840}, {2520, 2760}, {3000, 3960}}}},
+    {colour::kTeal, {{{1000, 3360}, {1000, 2640}, {1680, 2160}}}},
+    {colour::kOchre, {{{1020, 2640}, {1560, 3900}, {2280, 2760}}}},
     {0x0080FF80, {{{2280, 2760}, {2880, 2160}, {3240, 3360}}}},
     // Not quite the colour of its cube, until the first turn gives it that.
-    {0x00FF00FF, {{{1740, 2160}, {2520, 2760}, {2880, 2160}}}},
+    {colour::kMagenta, {{{1740, 2160}, {2520, 2760}, {2880, 2160}}}},
 }};
 
 void checkLine(int figure, int line) {
@@ -83,8 +88,8 @@ plat::Segment figureLine(int number, int line) {
 plat::Colour designColour(int number, int line) {
   checkLine(number, line);
   if (number == 1 && line == 5) return 0x00FFFF80;
-  if (number == 7 && line == 6) return 0x0000FF00;
-  if (number == kBlackFigure && line == kFigureLines) return 0x00000000;
+  if (number == 7 && line == 6) return colour::kGreen;
+  if (number == kBlackFigure && line == kFigureLines) return colour::kBlack;
   return figure(number).home;
 }
 

@@ -69,29 +69,15 @@ void funone::thickenFaces(int edge) {
     for (Rendering r : kRenderings) faceLine(r, f.face, f.line).setBorderWidth(thickWidth(r));
 }
 
-void funone::thickenCopies(int edge) {
+void funone::thickenWithCopies(int edge) {
+  thickenFaces(edge);
   for (const EdgeCopy& c : lightBlueEdge(edge)->copies) faceLine(c.rendering, c.face, c.index).setBorderWidth(4);
 }
 
-void funone::clightblueblack() {
-  thickenFaces(5);
-  thickenCopies(5);
-}
-
-void funone::clightbluewhite() {
-  thickenFaces(7);
-  thickenCopies(7);
-}
-
-void funone::clightbluered() {
-  thickenFaces(9);
-  thickenCopies(9);
-}
-
-void funone::clightblueblue() {
-  thickenFaces(11);
-  thickenCopies(11);
-}
+void funone::clightblueblack() { thickenWithCopies(5); }
+void funone::clightbluewhite() { thickenWithCopies(7); }
+void funone::clightbluered() { thickenWithCopies(9); }
+void funone::clightblueblue() { thickenWithCopies(11); }
 
 void funone::resetWidths() {
   for (Rendering r : kRenderings)

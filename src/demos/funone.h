@@ -63,7 +63,8 @@ class funone : public plat::Form {
   void doubleIt();
   void edgeClicked(int edge);
   void thickenFaces(int edge);
-  void thickenCopies(int edge);
+  // A light-blue edge: its faces' lines and its copies among "Double it"'s.
+  void thickenWithCopies(int edge);
   void resetWidths();
   void hideOverlappingView();
   void nudge();

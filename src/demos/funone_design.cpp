@@ -98,13 +98,13 @@ void funone::buildLabels() {
     plat::Colour colour;
   };
   const Text texts[] = {
-      {"Vertical plane", {6720, 360, 1215, 255}, 0x0000C0C0},
-      {"Horizontal plane", {6360, 2280, 975, 615}, 0x00C0C000},
-      {"Front to back plane", {9720, 480, 1575, 495}, 0x0000C000},
+      {"Vertical plane", {6720, 360, 1215, 255}, colour::kOchre},
+      {"Horizontal plane", {6360, 2280, 975, 615}, colour::kTeal},
+      {"Front to back plane", {9720, 480, 1575, 495}, colour::kDarkGreen},
       {"The 3 right triangles describing the relationship between the 3rd's ( left lower diamond square folded twice)",
-       {10440, 8880, 4455, 495}, 0x00C0C0C0},
-      {"Intentionally left blank to ", {9965, 2880, 1095, 495}, 0x00FFFF00},
-      {"show 4D on a 2D plane later, seemingly between two sides of the same wall", {9600, 3285, 1935, 615}, 0x00FFFF00},
+       {10440, 8880, 4455, 495}, colour::kSilver},
+      {"Intentionally left blank to ", {9965, 2880, 1095, 495}, colour::kCyan},
+      {"show 4D on a 2D plane later, seemingly between two sides of the same wall", {9600, 3285, 1935, 615}, colour::kCyan},
   };
   // In the plain small face, in which the longer texts fit their labels.
   for (int i = 0; i < 6; ++i)

@@ -14,13 +14,8 @@ using plat::Twips;
 
 namespace {
 
-constexpr plat::Colour kNavy = 0x00800000;
-constexpr plat::Colour kMediumBlue = 0x00C00000;
-constexpr plat::Colour kDarkYellow = 0x0000C0C0;
-constexpr plat::Colour kTeal = 0x00C0C000;
+// The front-to-back plane's guides: a shade the palette lacks.
 constexpr plat::Colour kLightGreen = 0x0080FF80;
-constexpr plat::Colour kLightBlueColour = 0x00FFFF00;
-constexpr plat::Colour kDarkRed = 0x000000C0;
 
 struct P {
   double x, y;
@@ -49,7 +44,7 @@ Triangle cornerPart(const Triangle& t, int corner) {
 
 // The colours the small marks go through, face by face.
 constexpr std::array<plat::Colour, 6> kMarkColours = {colour::kBlue, colour::kWhite, colour::kRed,
-                                                      colour::kGreen, colour::kBlack, kLightBlueColour};
+                                                      colour::kGreen, colour::kBlack, colour::kCyan};
 
 void addTriangle(std::vector<DrawnLine>& out, const std::string& array, int& index, const Triangle& t,
                  plat::Colour c, LineStyle style) {
@@ -206,9 +201,9 @@ std::vector<DrawnLine> planeGuides() {
       {"Line3", 1, {{8040, 240}, {7680, 1320}}, colour::kYellow, 1, s},
       {"Line3", 2, {{14280, 1200}, {13920, 2280}}, colour::kYellow, 1, s},
       // The horizontal plane: teal lines, one beside its label.
-      {"Line3", 3, {{6240, 2160}, {7440, 2160}}, kTeal, 1, s},
-      {"Line3", 4, {{11400, 4680}, {14760, 4680}}, kTeal, 1, s},
-      {"Line3", 5, {{6240, 3000}, {7440, 3000}}, kTeal, 1, s},
+      {"Line3", 3, {{6240, 2160}, {7440, 2160}}, colour::kTeal, 1, s},
+      {"Line3", 4, {{11400, 4680}, {14760, 4680}}, colour::kTeal, 1, s},
+      {"Line3", 5, {{6240, 3000}, {7440, 3000}}, colour::kTeal, 1, s},
       // The front-to-back plane: light green, one beside its label.
       {"Line3", 6, {{9600, 360}, {9360, 1080}}, kLightGreen, 1, s},
       {"Line3", 7, {{11400, 360}, {11160, 1080}}, kLightGreen, 1, s},
@@ -233,7 +228,7 @@ std::vector<DrawnLine> obliqueWire() {
       {"N11", 4, ends(w.frontBR, w.backBR), white, 1, dot},
       {"M1", 25, ends(w.frontBL, w.backBL), white, 1, dot},
       // Along the lower edge of the second cube, shown also while it is not.
-      {"Line1", 25, ends(second.frontBL, second.frontBR), kNavy, 1, dot},
+      {"Line1", 25, ends(second.frontBL, second.frontBR), colour::kNavy, 1, dot},
       {"f", 0, {{7320, 4680}, {7320, 5040}}, colour::kGreen, 1, dot},
       {"f", 62, {{7320, 5880}, {7320, 6240}}, colour::kGreen, 1, dot},
       // A small white triangle beside the triangle rendering.
@@ -273,7 +268,7 @@ std::vector<DrawnLine> overlappingView() {
   }
   for (int item = 1; item <= kGuides; ++item) {
     out.push_back({"Line1", 60 + item, shifted(guide(item).at, kFirstCopyShiftX, kCopyShiftY), colour::kSilver, 1, LineStyle::Dash});
-    out.push_back({"Line1", 75 + item, shifted(guide(item).at, kSecondCopyShiftX, kCopyShiftY), kDarkYellow, 1, LineStyle::Dash});
+    out.push_back({"Line1", 75 + item, shifted(guide(item).at, kSecondCopyShiftX, kCopyShiftY), colour::kOchre, 1, LineStyle::Dash});
   }
   return out;
 }
@@ -281,15 +276,15 @@ std::vector<DrawnLine> overlappingView() {
 std::vector<DrawnLine> doubledLines() {
   std::vector<DrawnLine> out;
   int index = 1;
-  addTriangle(out, "f", index, kSecondFrame, kNavy, LineStyle::Dash);
+  addTriangle(out, "f", index, kSecondFrame, colour::kNavy, LineStyle::Dash);
 
   // The second triangle rendering, the red top line first, in two halves.
   const Twips dx = kSecondCubeShift;
-  for (int line : {1, 3}) out.push_back({"f", index++, shifted(outline(Rendering::Triangle, kRed, line), dx, 0), kDarkRed, 2});
+  for (int line : {1, 3}) out.push_back({"f", index++, shifted(outline(Rendering::Triangle, kRed, line), dx, 0), colour::kDarkRed, 2});
   for (int face = 1; face <= kFaces; ++face)
     for (int line = 1; line <= kOutlineLines; ++line) {
       if (face == kRed && (line == 1 || line == 3)) continue;
-      const plat::Colour c = face == kRed ? kDarkRed : face == kBlack ? colour::kBlack : faceDesign(face).colour;
+      const plat::Colour c = face == kRed ? colour::kDarkRed : face == kBlack ? colour::kBlack : faceDesign(face).colour;
       out.push_back({"f", index++, shifted(outline(Rendering::Triangle, face, line), dx, 0), c, 1});
     }
 
@@ -309,7 +304,7 @@ std::vector<DrawnLine> doubledLines() {
                         ends(w.frontBL, w.frontTL), ends(w.backTL, w.backTR), ends(w.backTR, w.backBR),
                         ends(w.backBR, w.backBL), ends(w.frontTL, w.backTL), ends(w.frontTR, w.backTR),
                         ends(w.frontBR, w.backBR), ends(w.backBL, w.backTL), ends(w.frontBL, w.backBL)}) {
-    out.push_back({"f", index, e, kNavy, 1, LineStyle::Dot, index != kNeverShownDoubledLine});
+    out.push_back({"f", index, e, colour::kNavy, 1, LineStyle::Dot, index != kNeverShownDoubledLine});
     ++index;
   }
   const std::array<std::pair<plat::Segment, plat::Colour>, 7> faces = {{
@@ -318,7 +313,7 @@ std::vector<DrawnLine> doubledLines() {
       {shifted(outline(Rendering::Oblique, kRed, 1), dx, 0), colour::kRed},
       {shifted(outline(Rendering::Oblique, kLightBlue, 2), dx, 0), colour::kGreen},
       {shifted(outline(Rendering::Oblique, kBlack, 2), dx, 0), colour::kBlack},
-      {shifted(outline(Rendering::Oblique, kLightBlue, 1), dx, 0), kMediumBlue},
+      {shifted(outline(Rendering::Oblique, kLightBlue, 1), dx, 0), colour::kMediumBlue},
       {shifted(outline(Rendering::Oblique, kLightBlue, 3), dx, 0), colour::kGreen},
   }};
   for (const auto& [e, c] : faces) out.push_back({"f", index++, e, c, 1});

@@ -10,10 +10,6 @@ namespace colour = plat::colours;
 
 namespace {
 
-constexpr plat::Colour kLightBlueColour = 0x00FFFF00;
-// The triangle rendering draws its red face darker.
-constexpr plat::Colour kDarkRed = 0x000000C0;
-
 const std::array<FaceDesign, kFaces + 1> kFaceDesigns = {{
     {"", 0},
     {"Blue (L1)", colour::kBlue},
@@ -22,7 +18,7 @@ const std::array<FaceDesign, kFaces + 1> kFaceDesigns = {{
     {"Green (L4)", colour::kGreen},
     // The system's window-text colour, black unless the player changed it.
     {"Black (L5)", plat::kSysWindowText},
-    {"Light Blue (L6)", kLightBlueColour},
+    {"Light Blue (L6)", colour::kCyan},
 }};
 
 using Outline = std::array<plat::Segment, kOutlineLines>;
@@ -95,7 +91,8 @@ const plat::Segment& outline(Rendering r, int face, int line) {
 plat::Colour outlineColour(Rendering r, int face, int line) {
   checkFaceLine(face, line);
   if (r == Rendering::Large) return faceDesign(face).colour;
-  if (face == kRed && r == Rendering::Triangle) return kDarkRed;
+  // The triangle rendering draws its red face darker.
+  if (face == kRed && r == Rendering::Triangle) return colour::kDarkRed;
   // The small renderings draw the black face in plain black, but for one
   // line of the triangle rendering in the system's window-text colour.
   if (face == kBlack) return r == Rendering::Triangle && line == 4 ? plat::kSysWindowText : colour::kBlack;
@@ -155,7 +152,7 @@ const std::array<TriangleZone, 15>& triangleZones() {
 
 const std::array<LightBlueEdge, 4>& lightBlueEdges() {
   using R = Rendering;
-  constexpr plat::Colour kLB = kLightBlueColour;
+  constexpr plat::Colour kLB = colour::kCyan;  // the light-blue face's colour
   static const std::array<LightBlueEdge, 4> edges = {{
       // clightblueblack
       {5,
@@ -171,7 +168,7 @@ const std::array<LightBlueEdge, 4>& lightBlueEdges() {
          {R::Oblique, kGreen, 8, {{11475, 4320}, {11475, 5520}}, kLB}}}},
       // clightbluered
       {9,
-       {{{R::Triangle, kRed, 9, {{11960, 2100}, {11280, 3120}}, kDarkRed},
+       {{{R::Triangle, kRed, 9, {{11960, 2100}, {11280, 3120}}, colour::kDarkRed},
          {R::Triangle, kBlack, 11, {{12000, 2160}, {11280, 3200}}, kLB},
          {R::Oblique, kRed, 8, {{10800, 4785}, {11520, 4365}}, colour::kRed},
          {R::Oblique, kGreen, 10, {{10635, 4795}, {11520, 4275}}, kLB}}}},

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "demos/drawn_line.h"
+#include "platform/colours.h"
 #include "platform/units.h"
 
 namespace game::demos::cube_net {
@@ -109,8 +110,8 @@ struct Guide {
 };
 inline constexpr int kGuides = 12;
 const Guide& guide(int item);
-inline constexpr plat::Colour kGuideWhenDoubled = 0x00800000;
-inline constexpr plat::Colour kGuideWhenSingle = 0x00FFFFFF;
+inline constexpr plat::Colour kGuideWhenDoubled = plat::colours::kNavy;
+inline constexpr plat::Colour kGuideWhenSingle = plat::colours::kWhite;
 
 // A ring of four faces round an axis through two opposite faces, in slot
 // order; a turn recolours the places from the faces' home colours.

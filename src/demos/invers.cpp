@@ -1,9 +1,24 @@
 // The inversion demo's pointer, band and stages.
 #include "demos/invers.h"
 
+#include "platform/colours.h"
 #include "platform/runtime.h"
 
 namespace game::demos {
+
+namespace {
+
+// The rays of the picture under the pointer run from it and show; those of
+// the other picture hide.
+void aimRays(const std::array<plat::Line*, 4>& shown, const std::array<plat::Line*, 4>& hidden, plat::Twips x, plat::Twips y) {
+  for (plat::Line* ray : shown) {
+    ray->setEnds(x, y, ray->x2(), ray->y2());
+    ray->setVisible(true);
+  }
+  for (plat::Line* ray : hidden) ray->setVisible(false);
+}
+
+}  // namespace
 
 void invers::onLoad() {
   middle_->move(3000, 2160);
@@ -35,25 +50,13 @@ void invers::crossBand(plat::Twips x, plat::Twips y) {
   lower_->setBorderColor(upper);
 }
 
-void invers::pointerOnMiddle(plat::Twips x, plat::Twips y) {
-  for (plat::Line* ray : middleRays_) {
-    ray->setEnds(x, y, ray->x2(), ray->y2());
-    ray->setVisible(true);
-  }
-  for (plat::Line* ray : squareRays_) ray->setVisible(false);
-}
+void invers::pointerOnMiddle(plat::Twips x, plat::Twips y) { aimRays(middleRays_, squareRays_, x, y); }
 
-void invers::pointerOnSquare(plat::Twips x, plat::Twips y) {
-  for (plat::Line* ray : squareRays_) {
-    ray->setEnds(x, y, ray->x2(), ray->y2());
-    ray->setVisible(true);
-  }
-  for (plat::Line* ray : middleRays_) ray->setVisible(false);
-}
+void invers::pointerOnSquare(plat::Twips x, plat::Twips y) { aimRays(squareRays_, middleRays_, x, y); }
 
 void invers::single() {
   middle_->setVisible(true);
-  lower_->setBorderColor(0x0000FFFF);  // yellow
+  lower_->setBorderColor(plat::colours::kYellow);
   // The rays on the window to the square's corners, in window twips.
   const plat::Twips left = middle_->left() + square_->left(), top = middle_->top() + square_->top();
   const plat::Twips right = left + square_->width(), bottom = top + square_->height();

@@ -18,6 +18,16 @@ namespace {
 
 constexpr plat::Colour kBackground = colour::kGrey;
 
+using Ray = std::pair<plat::Segment, plat::Colour>;
+
+// Four rays of a picture, lines "Line<first>" to "Line<first + 3>".
+std::array<plat::Line*, 4> addRays(plat::Form& f, plat::Container& picture, int first, const std::array<Ray, 4>& rays) {
+  std::array<plat::Line*, 4> lines{};
+  for (std::size_t i = 0; i < rays.size(); ++i)
+    lines[i] = &f.add<plat::Line>(picture, "Line" + std::to_string(first + static_cast<int>(i)), lineProps(rays[i].first, rays[i].second));
+  return lines;
+}
+
 }  // namespace
 
 void invers::build() {
@@ -55,15 +65,13 @@ void invers::buildMiddle() {
   middle_ = &add<plat::PictureBox>("Picture1", {.rect = {3000, 1680, 7575, 6855}, .backColor = kBackground, .border = false, .visible = false});
   middle_->onMouseMove = [this](const plat::MouseArgs& a) { pointerOnMiddle(a.x, a.y); };
   add<plat::Image>(*middle_, "Image1", {.rect = {480, 960, 1215, 135}});
-  const std::array<std::pair<plat::Segment, plat::Colour>, 4> rays = {{
-      {{{600, 3120}, {2280, 2040}}, colour::kBlue},
-      {{{600, 3120}, {5040, 2040}}, colour::kMagenta},
-      {{{600, 3120}, {5040, 4680}}, colour::kRed},
-      {{{600, 3120}, {2280, 4680}}, colour::kYellow},
-  }};
-  for (int i = 0; i < 4; ++i)
-    middleRays_[static_cast<std::size_t>(i)] =
-        &add<plat::Line>(*middle_, "Line" + std::to_string(8 + i), lineProps(rays[static_cast<std::size_t>(i)].first, rays[static_cast<std::size_t>(i)].second));
+  middleRays_ = addRays(*this, *middle_, 8,
+                        {{
+                            {{{600, 3120}, {2280, 2040}}, colour::kBlue},
+                            {{{600, 3120}, {5040, 2040}}, colour::kMagenta},
+                            {{{600, 3120}, {5040, 4680}}, colour::kRed},
+                            {{{600, 3120}, {2280, 4680}}, colour::kYellow},
+                        }});
   const plat::Segment frame[] = {{{0, 0}, {0, 7200}}, {{0, 0}, {7560, 0}}, {{7560, 0}, {7560, 7200}}, {{0, 6840}, {7560, 6840}}};
   for (int i = 0; i < 4; ++i)
     chainedFrame_[static_cast<std::size_t>(i)] = &add<plat::Line>(*middle_, "Line" + std::to_string(16 + i), lineProps(frame[i], colour::kWhite, {.visible = false}));
@@ -77,15 +85,13 @@ void invers::buildSquare() {
   add<plat::Line>(*square_, "Line6", lineProps({{0, 2640}, {2760, 2640}}));
   add<plat::Line>(*square_, "Line7", lineProps({{2760, 0}, {2760, 2640}}));
   // Each corner reached from inside in the colour of the opposite corner's ray.
-  const std::array<std::pair<plat::Segment, plat::Colour>, 4> rays = {{
-      {{{840, 840}, {0, 0}}, colour::kRed},
-      {{{1800, 840}, {2760, 0}}, colour::kYellow},
-      {{{1800, 1680}, {2760, 2640}}, colour::kBlue},
-      {{{840, 1680}, {0, 2640}}, colour::kMagenta},
-  }};
-  for (int i = 0; i < 4; ++i)
-    squareRays_[static_cast<std::size_t>(i)] =
-        &add<plat::Line>(*square_, "Line" + std::to_string(12 + i), lineProps(rays[static_cast<std::size_t>(i)].first, rays[static_cast<std::size_t>(i)].second));
+  squareRays_ = addRays(*this, *square_, 12,
+                        {{
+                            {{{840, 840}, {0, 0}}, colour::kRed},
+                            {{{1800, 840}, {2760, 0}}, colour::kYellow},
+                            {{{1800, 1680}, {2760, 2640}}, colour::kBlue},
+                            {{{840, 1680}, {0, 2640}}, colour::kMagenta},
+                        }});
   inner_ = &add<plat::PictureBox>(*square_, "Picture3", {.rect = {840, 840, 975, 855}, .backColor = kBackground, .border = false, .visible = false});
   const plat::Segment sides[] = {{{0, 0}, {0, 840}}, {{960, 0}, {960, 840}}, {{0, 0}, {960, 0}}, {{960, 840}, {0, 840}}};
   for (int i = 0; i < 4; ++i) add<plat::Line>(*inner_, Name("Line22", i), lineProps(sides[i], colour::kWhite));

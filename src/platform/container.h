@@ -47,6 +47,7 @@ class Container {
   void setDrawWidth(int px) { surface_.setDrawWidth(px); }
   void drawLine(Twips x1, Twips y1, Twips x2, Twips y2, Colour c);
   void drawLine(Twips x1, Twips y1, Twips x2, Twips y2) { drawLine(x1, y1, x2, y2, foreColor_); }
+  void drawLine(const Segment& ends, Colour c) { drawLine(ends.from.x, ends.from.y, ends.to.x, ends.to.y, c); }
   void drawPoint(Twips x, Twips y, Colour c);
   void cls();
   const Surface& surface() const { return surface_; }

@@ -51,11 +51,8 @@ void Form::hide() {
 void Form::unload() {
   if (!loaded_) return;
   onUnload();
-  if (!loaded_) return;
-  loaded_ = false;
-  visible_ = false;
-  runtime_.formUnloaded(*this);
-  destroyControls();
+  // Then as at the end, unless the unload handler unloaded it already.
+  closeAtEnd();
 }
 
 void Form::closeAtEnd() {

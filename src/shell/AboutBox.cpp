@@ -28,12 +28,12 @@ void AboutBox::starTick() {
   plat::Random& random = runtime().random();
   setDrawWidth(1);
   for (int i = 1; i <= StarField::kStars; ++i)
-    if (s.starhidden[i] == 0) drawLine(s.starx[i], s.stary[i], s.starx[i], s.stary[i] + StarField::kStrokeLength, kBlack);
+    if (s.starhidden[i] == 0) drawLine(s.stroke(i), kBlack);
   s.stepRows(random);
   s.stepColumns(random);
   for (int i = 1; i <= StarField::kStars; ++i) {
     if (point(s.starx[i], s.stary[i]) == kBlack) {
-      drawLine(s.starx[i], s.stary[i], s.starx[i], s.stary[i] + StarField::kStrokeLength, kWhite);
+      drawLine(s.stroke(i), kWhite);
       s.starhidden[i] = 0;
     } else {
       s.starhidden[i] = 1;

@@ -1,6 +1,9 @@
 // The design of the about box: its frame, lines, links, title and buttons,
 // and the star field's timer.
+#include <utility>
+
 #include "platform/colours.h"
+#include "platform/controls.h"
 #include "platform/runtime.h"
 #include "shell/AboutBox.h"
 #include "shell/about_settings.h"
@@ -32,13 +35,13 @@ void AboutBox::build() {
 
   // Bottom of the stacking order first: the raised frame round the title,
   // light above and left, dark below and right.
-  auto frame = [&](int i, plat::Twips x1, plat::Twips y1, plat::Twips x2, plat::Twips y2, Colour c) {
-    add<plat::Line>(Name("lin_HorizontalLine1", i), {.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .color = c});
+  const std::pair<plat::Segment, Colour> frame[] = {
+      {{{960, 150}, {5040, 150}}, kPaleGrey},
+      {{{960, 1560}, {960, 120}}, kPaleGrey},
+      {{{960, 1560}, {5040, 1560}}, kGrey},
+      {{{5040, 1560}, {5040, 120}}, kGrey},
   };
-  frame(0, 960, 150, 5040, 150, kPaleGrey);
-  frame(1, 960, 1560, 960, 120, kPaleGrey);
-  frame(2, 960, 1560, 5040, 1560, kGrey);
-  frame(3, 5040, 1560, 5040, 120, kGrey);
+  for (int i = 0; i < 4; ++i) add<plat::Line>(Name("lin_HorizontalLine1", i), plat::lineProps(frame[i].first, frame[i].second));
 
   // The lines label7(3..8): the pointer on any of them puts the links back
   // to their colours; only the web site line opens anything.

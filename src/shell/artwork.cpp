@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/colours.h"
 #include "shell/raster.h"
 
 namespace game::art {
@@ -13,7 +14,7 @@ constexpr plat::Colour kClaimBlue = plat::rgb(28, 64, 214);
 constexpr plat::Colour kClaimRed = plat::rgb(206, 38, 38);
 constexpr plat::Colour kDot = plat::rgb(38, 42, 58);
 constexpr plat::Colour kFreeLine = plat::rgb(112, 120, 136);
-constexpr plat::Colour kWhite = plat::rgb(255, 255, 255);
+using plat::colours::kWhite;
 
 void dot(Raster& r, Pt p, double radius) {
   r.disc(p, radius, kDot);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/random.h"
+#include "platform/units.h"
 
 namespace game {
 
@@ -27,6 +28,12 @@ struct StarField {
   Coordinates stary{};
   // 1 when the star was not drawn at the last tick, so there is nothing to erase.
   std::array<int, kStars + 1> starhidden{};
+
+  // Where star i is drawn: its stroke down from its point.
+  plat::Segment stroke(int i) const {
+    const auto at = static_cast<std::size_t>(i);
+    return {{starx[at], stary[at]}, {starx[at], stary[at] + kStrokeLength}};
+  }
 
   // A new random place: first the row, then the column.
   void respawn(int i, plat::Random& random);

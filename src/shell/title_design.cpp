@@ -27,9 +27,7 @@ int pixels(plat::Twips t) { return plat::toPixels(t); }
 
 template <std::size_t N>
 void drawLines(plat::Form& f, plat::Container& parent, const title_drawing::DrawnLine (&lines)[N]) {
-  for (const auto& l : lines)
-    f.add<plat::Line>(parent, Name(l.name, l.index),
-                      {.x1 = l.x1, .y1 = l.y1, .x2 = l.x2, .y2 = l.y2, .width = l.width, .color = l.colour});
+  for (const auto& l : lines) f.add<plat::Line>(parent, Name(l.name, l.index), plat::lineProps(l.at, l.colour, {.width = l.width}));
 }
 
 plat::Image& addPicture(plat::Form& f, plat::Container& parent, Name name, Rect r,
@@ -121,18 +119,17 @@ void title::buildSplash() {
   drawLines(*this, splash, title_drawing::kLeftTriangle);
   drawLines(*this, splash, title_drawing::kRightTriangle);
   const plat::Font emblem{"Times New Roman", 24, true, false, false};
-  add<plat::Label>(splash, Name("emblem", 0), {.rect = {1630, 1560, 450, 555},
-                                               .caption = kEmblemLetter,
-                                               .foreColor = kWhite,
-                                               .transparent = true,
-                                               .font = emblem,
-                                               .autoSize = true});
-  add<plat::Label>(splash, Name("emblem", 1), {.rect = {1630, 1545, 450, 555},
-                                               .caption = kEmblemLetter,
-                                               .foreColor = kEmblemBlue,
-                                               .transparent = true,
-                                               .font = emblem,
-                                               .autoSize = true});
+  auto letter = [&](int i, plat::Twips top, plat::Colour colour) {
+    add<plat::Label>(splash, Name("emblem", i), {.rect = {1630, top, 450, 555},
+                                                 .caption = kEmblemLetter,
+                                                 .foreColor = colour,
+                                                 .transparent = true,
+                                                 .font = emblem,
+                                                 .autoSize = true});
+  };
+  // The letter twice, the blue one a pixel above the white.
+  letter(0, 1560, kWhite);
+  letter(1, 1545, kEmblemBlue);
 }
 
 }  // namespace game

@@ -16,8 +16,8 @@ template <std::size_t N>
 void expectClosedOutline(const DrawnLine (&lines)[N]) {
   std::map<std::pair<int, int>, int> ends;
   for (const DrawnLine& l : lines) {
-    ++ends[{l.x1, l.y1}];
-    ++ends[{l.x2, l.y2}];
+    ++ends[{l.at.from.x, l.at.from.y}];
+    ++ends[{l.at.to.x, l.at.to.y}];
   }
   EXPECT_EQ(ends.size(), N);
   for (const auto& [corner, count] : ends) EXPECT_EQ(count, 2) << corner.first << "," << corner.second;
@@ -31,8 +31,8 @@ TEST(SplashDrawing, TheHexagonAndBothTrianglesAreClosed) {
 
 TEST(SplashDrawing, TheTrianglesPointAwayFromTheHexagonsMiddle) {
   // The left one's apex lies left of its upright side, the right one's right.
-  EXPECT_LT(game::title_drawing::kLeftTriangle[0].x1, game::title_drawing::kLeftTriangle[2].x1);
-  EXPECT_GT(game::title_drawing::kRightTriangle[1].x1, game::title_drawing::kRightTriangle[0].x1);
+  EXPECT_LT(game::title_drawing::kLeftTriangle[0].at.from.x, game::title_drawing::kLeftTriangle[2].at.from.x);
+  EXPECT_GT(game::title_drawing::kRightTriangle[1].at.from.x, game::title_drawing::kRightTriangle[0].at.from.x);
 }
 
 TEST(LevelList, EveryEntryLiesInsideTheLauncherPanel) {

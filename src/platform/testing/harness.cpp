@@ -30,9 +30,10 @@ Form& Harness::open(const std::string& name) {
   return f;
 }
 
-void Harness::advance(long long ms) {
-  const long long target = clock_ + ms;
-  while (!ended_) {
+void Harness::advance(long long ms) { runClockTo(clock_ + ms, true); }
+
+void Harness::runClockTo(long long target, bool ticking) {
+  while (ticking && !ended_) {
     auto due = runtime_->nextTimerDue();
     if (!due || *due > target) break;
     if (*due > clock_) clock_ = *due;
@@ -54,16 +55,7 @@ void Harness::wait(int ms, bool ticking) {
     pauseActions_.pop_front();
     action();
   }
-  const long long target = clock_ + ms;
-  if (ticking) {
-    while (!ended_) {
-      auto due = runtime_->nextTimerDue();
-      if (!due || *due > target) break;
-      if (*due > clock_) clock_ = *due;
-      runtime_->fireDueTimers();
-    }
-  }
-  if (clock_ < target) clock_ = target;
+  runClockTo(clock_ + ms, ticking);
 }
 
 void Harness::expectBox(Answer answer) { scripted_.push_back({std::nullopt, answer}); }

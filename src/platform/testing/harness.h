@@ -146,6 +146,9 @@ class Harness : public Host {
   void post(InputEvent e);
   void mouse(InputEvent::Type type, Form& f, Twips x, Twips y, int button);
   void settle();
+  // Lets the clock run to target, firing the ticks due on the way when
+  // ticking; a pause that does not tick lets the time pass with none.
+  void runClockTo(long long target, bool ticking);
   void requireLoaded(Form& f, const char* what);
 
   std::unique_ptr<Runtime> runtime_;
