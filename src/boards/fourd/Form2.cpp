@@ -13,7 +13,8 @@ Form2::Form2(plat::Runtime& rt) : Form(rt, kName), port_(std::make_unique<Port>(
 Form2::~Form2() = default;
 
 void Form2::onLoad() {
-  // Every opening is a fresh start: the game, the opener, the view at home.
+  // Every opening is a fresh start: the game, Blue to open it, the view at
+  // home.
   game_ = rules::GameState(fourdProfile());
   board_ = BoardState{};
 
@@ -21,9 +22,8 @@ void Form2::onLoad() {
   const plat::Size screen = runtime().screenSize();
   setWidth(screen.width);
   setHeight(screen.height - 500);
-  ui_.rounds->addItem("");
+  shared_.rounds.list->addItem("");
   quecheat();
-  game_.whostarts = 1;
   for (int k = 1; k <= kScreenCubes; ++k) homecolors_[static_cast<std::size_t>(k)] = L(k, 1).borderColor();
   // The left edge at 0 and the top 50 twips above the screen.
   move((screen.width - width()) / 2, (screen.height - height()) / 2 - 300);
@@ -52,13 +52,9 @@ void Form2::gridbang(int gdb) {
   for (auto [slot, cube] : p.cubes.slotsOf(gdb)) game_.cubegrid(slot, cube) = game_.mover;
 }
 
-// The host repaints the window before every pause, so the lines' latest
-// colours and widths show during it.
-void Form2::reline() {}
-
 plat::Line& Form2::cubeLine(View v, CubeLine l) const {
   const auto& arrays = v == View::Normal ? ui_.L : ui_.m;
-  return arrays[static_cast<std::size_t>(l.cube)][l.index];
+  return *arrays.at(static_cast<std::size_t>(l.cube)).at(static_cast<std::size_t>(l.index));
 }
 
 plat::Line& Form2::overlay(View v, int position) const { return v == View::Normal ? ui_.pow[position] : ui_.slam[position]; }

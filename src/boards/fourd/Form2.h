@@ -4,21 +4,21 @@
 // large "Normal view" and a small "Inverse view".
 //
 // Its files, by job:
-//   tables.*          the logical board and the constant screen tables
-//   layout.*          where every line lies, computed from the corner table
-//   profile.*         the board's values for the shared rules
+//   Form2_design.cpp  the controls and menus of the design, with their handlers
+//   Form2.cpp         the load routine, the claim record and the screen model
+//   new_game.cpp      New, and the Games Menu's "Smash" and the Options' "Cheat"
+//   claim.cpp         the human move, the computer's claim and the claim marks
+//   engine.cpp        the after-move engine's board steps: the flash, the finder
+//   display.cpp       the display procedures and the Display options
+//   turns.cpp         the view turns of the "External" and "Internal" frames,
+//                     and every claim redrawn where its edge shows after one
+//   levels.cpp        "Normal" and "1/2 Level"
 //   port.*            the window as the shared rules see it, with the steps
 //                     where this board's run differs
+//   tables.*          the logical board and the constant screen tables
+//   layout.*          where every line lies, computed from the corner table
 //   edge_finder.*     position -> logical edge and back, by the colours shown
-//   Form2_design.cpp  the controls and menus of the design, with their handlers
-//   Form2.cpp         the load routine and the claim record
-//   claim.cpp         the human move and the computer's claim
-//   engine.cpp        the after-move engine's board steps: the flash, the finder
-//   new_game.cpp      New, Exit and "Smash"
-//   display.cpp       the display procedures and the display options
-//   turns.cpp         the view turns of the "External" and "Internal" frames
-//   remarking.cpp     every claim redrawn where its edge shows after a turn
-//   levels.cpp        "Normal" and "1/2 Level"
+//   profile.*         the board's values for the shared rules
 //
 // The game (who owns what, who scores, what the computer picks) goes by
 // logical edge; the drawing (lines, overlays, click zones) by screen
@@ -85,8 +85,6 @@ class Form2 : public plat::Form {
   // both grids (after thinning the lines when "&Minimize fatness of lines"
   // is checked).
   void gridbang(int gdb);
-  // Shows the latest changes of the lines at once.
-  void reline();
   // With "&Minimize fatness of lines" checked: every cube line 1 wide.
   void backoff();
   // Shows the far side's cube lines again.
@@ -139,7 +137,6 @@ class Form2 : public plat::Form {
   void accurateView();
   void minimizeFatness();
   void cumulativeScores();
-  void cheat();
   // The lines that show a screen cube's colour box, or a "Mysterious" box.
   void showCube(int k, bool shown);
 
@@ -171,6 +168,8 @@ class Form2 : public plat::Form {
   void showOverlays(int position, plat::Colour colour, int normalWidth, int inverseWidth);
   // The claim mark of a position in a side's colour: overlays and lines.
   void markClaim(int position, plat::Colour colour);
+  // Every claim mark wiped: the overlays hidden, every cube line 1 wide.
+  void wipeClaimMarks();
   void markHint(int edge);
   // The computer's claim of logical edge e shown where it is drawn now, and a
   // captured cube shown once more.
@@ -186,51 +185,41 @@ class Form2 : public plat::Form {
 
   // ---- new_game.cpp
   void explainSmash();
-  void exitGame();
+  void cheat();
 
   rules::GameState game_{fourdProfile()};
   BoardState board_;
   std::array<plat::Colour, kScreenCubes + 1> homecolors_{};
-  // The controls the shared rules touch, filled in build().
+  // The controls the shared rules touch: the status line, scores, turn
+  // markers, the mode label, the rounds list with its totals, the clock, and
+  // the Games Menu's, the players' and Cheat's items.
   rules::BoardControls shared_;
   std::unique_ptr<Port> port_;
 
-  // The controls, filled in again by every build().
+  // The other controls and menus, filled as build() adds them, at every load.
   struct Controls {
-    std::array<plat::ControlArray<plat::Line>, kScreenCubes + 1> L;  // L1..L8
-    std::array<plat::ControlArray<plat::Line>, kScreenCubes + 1> m;  // m1..m8
+    // L1..L8 and m1..m8 by screen cube and index, at hand for the edge
+    // finder, which reads them at every claim (entries 0 unused).
+    using CubeLines = std::array<std::array<plat::Line*, kCubeLines + 1>, kScreenCubes + 1>;
+    CubeLines L{};
+    CubeLines m{};
     plat::ControlArray<plat::Line> pow;
     plat::ControlArray<plat::Line> slam;
     std::array<plat::ControlArray<plat::Line>, kScreenCubes + 1> a;  // a1..a8
     std::array<plat::ControlArray<plat::Line>, kScreenCubes + 1> b;  // b1..b8
     plat::ControlArray<plat::Line> line1;
     plat::ControlArray<plat::Line> line2;
-    plat::ControlArray<plat::Line> line10;
     plat::ControlArray<plat::Label> zones;  // Label2(0..50)
-    plat::ControlArray<plat::Label> titles;  // Label8(0..1)
-    plat::Label* status = nullptr;           // Label33
-    plat::Label* blueScore = nullptr;        // Label5
-    plat::Label* redScore = nullptr;         // Label6
-    plat::Label* blueMarker = nullptr;       // Label4
-    plat::Label* redMarker = nullptr;        // Label3
-    plat::ControlArray<plat::Frame> frames;  // Frame1(0) External, Frame1(1) Internal
     plat::ControlArray<plat::CommandButton> external;  // Command1(0..7)
     plat::ControlArray<plat::CommandButton> internal;  // Command2(0..5)
     plat::ControlArray<plat::CheckBox> colourBoxes;    // Check1(1..10)
     plat::CheckBox* dashes = nullptr;                  // Check3
     plat::CheckBox* dots = nullptr;                    // Check2
     plat::PictureBox* totals = nullptr;                // Picture1
-    plat::ListBox* rounds = nullptr;                   // List4
-    plat::Label* blueTotal = nullptr;                  // Label7(5)
-    plat::Label* redTotal = nullptr;                   // Label7(6)
     plat::MenuItem* thinLines = nullptr;               // gdr
     plat::MenuItem* accurate = nullptr;                // showfour
-    plat::MenuItem* cheatItem = nullptr;               // cht
     plat::MenuItem* normalLevel = nullptr;             // opmen(7)
     plat::MenuItem* halfLevel = nullptr;               // opmen(8)
-    // The normal-view lines of each position, in `edgelines` order, which
-    // the edge finder reads.
-    std::array<std::array<plat::Line*, 3>, kPositions + 1> shown{};
   };
   Controls ui_;
 };

@@ -1,6 +1,8 @@
 // The design of the 4D window: every control and menu as the window is built
 // at each load, in twips of its client area, with the handlers attached where
 // the control is added.
+#include <iterator>
+
 #include "boards/fourd/Form2.h"
 #include "boards/fourd/layout.h"
 #include "boards/fourd/port.h"
@@ -10,6 +12,7 @@
 #include "boards/window_parts/clock_panel.h"
 #include "boards/window_parts/side_labels.h"
 #include "platform/colours.h"
+#include "platform/runtime.h"
 #include "shell/programs_menu.h"
 #include "shell/switching.h"
 
@@ -41,17 +44,17 @@ struct ColourBox {
   plat::Point at;
   bool checked;
 };
-constexpr ColourBox kColourBoxes[] = {
-    {"Yellow", 0x0000FFFF, {6000, 8760}, true},
-    {"Red", 0x008080FF, {6000, 9000}, true},
-    {"Magenta", 0x00FF80FF, {6000, 9240}, true},
-    {"Blue", 0x00C00000, {6000, 9480}, true},
-    {"Green", 0x0000FF00, {7440, 8760}, true},
-    {"White", 0x00FFFFFF, {7440, 9000}, true},
-    {"Light Blue", 0x00FFFF00, {7440, 9240}, true},
+constexpr ColourBox kColourBoxDesign[kColourBoxes] = {
+    {"Yellow", kYellow, {6000, 8760}, true},
+    {"Red", kSalmon, {6000, 9000}, true},
+    {"Magenta", kOrchid, {6000, 9240}, true},
+    {"Blue", kMediumBlue, {6000, 9480}, true},
+    {"Green", kGreen, {7440, 8760}, true},
+    {"White", kWhite, {7440, 9000}, true},
+    {"Light Blue", kCyan, {7440, 9240}, true},
     {"Black", plat::kSysButtonText, {7440, 9480}, true},
-    {"Mysterious 2", 0x00C0C000, {7440, 9840}, false},
-    {"Mysterious 1", 0x0080C0FF, {6000, 9840}, false},
+    {"Mysterious 2", kTeal, {7440, 9840}, false},
+    {"Mysterious 1", kApricot, {6000, 9840}, false},
 };
 
 // The turn buttons of the two frames, at their places in the frame.
@@ -72,6 +75,10 @@ constexpr plat::Twips kTurnButtonSide = 375;
 
 // The colour pairs of the hidden panel Frame2.
 constexpr const char* kPairColours[] = {"Yellow", "Red", "Magenta", "Blue", "Green", "L. Blue", "White"};
+constexpr int kPairs = static_cast<int>(std::size(kPairColours));
+
+// The Sudden Death items: the first ten limits, all shown.
+constexpr int kTimeLimits = 10;
 
 }  // namespace
 
@@ -96,21 +103,14 @@ void Form2::buildViews() {
   // Both views' cube lines, then the overlays above them.
   for (View v : {View::Normal, View::Inverse}) {
     auto& arrays = v == View::Normal ? ui_.L : ui_.m;
-    for (int k = 1; k <= kScreenCubes; ++k) {
-      arrays[static_cast<std::size_t>(k)] = plat::ControlArray<plat::Line>(cubeArrayName(v, k));
+    for (int k = 1; k <= kScreenCubes; ++k)
       for (int i = 1; i <= kCubeLines; ++i) {
         const CubeLine line{k, i};
         const plat::Colour c = v == View::Normal ? homeColours[static_cast<std::size_t>(k)] : inverseDesignColour(line);
-        arrays[static_cast<std::size_t>(k)].add(i, add<plat::Line>(Name(cubeArrayName(v, k), i), lineProps(cubeLineSegment(v, line), c)));
+        arrays[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] =
+            &add<plat::Line>(Name(cubeArrayName(v, k), i), lineProps(cubeLineSegment(v, line), c));
       }
-    }
   }
-  // The lines the edge finder reads, at hand.
-  for (int p = 1; p <= kPositions; ++p)
-    for (std::size_t i = 0; i < 3; ++i) {
-      const CubeLine& l = edgelines[static_cast<std::size_t>(p)][i];
-      ui_.shown[static_cast<std::size_t>(p)][i] = &L(l.cube, l.index);
-    }
   ui_.pow = plat::ControlArray<plat::Line>("pow");
   ui_.slam = plat::ControlArray<plat::Line>("slam");
   for (int p = 1; p <= kPositions; ++p) {
@@ -120,13 +120,12 @@ void Form2::buildViews() {
 }
 
 void Form2::buildHintDiagrams() {
-  ui_.line10 = plat::ControlArray<plat::Line>("Line10");
-  for (int i : skeletonIndexes) ui_.line10.add(i, add<plat::Line>(Name("Line10", i), lineProps(skeletonLine(i), kSilver)));
+  for (int i : skeletonIndexes) add<plat::Line>(Name("Line10", i), lineProps(skeletonLine(i), kSilver));
   for (int k = 1; k <= kScreenCubes; ++k) {
     const std::string a = "a" + std::to_string(k), b = "b" + std::to_string(k);
     ui_.a[static_cast<std::size_t>(k)] = plat::ControlArray<plat::Line>(a);
     ui_.b[static_cast<std::size_t>(k)] = plat::ControlArray<plat::Line>(b);
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; i <= kTriangleLines; ++i) {
       ui_.a[static_cast<std::size_t>(k)].add(
           i, add<plat::Line>(Name(a, i), lineProps(triangleSide(Diagram::Left, k, i), triangleColour(k), {.style = plat::LineStyle::Dot})));
       ui_.b[static_cast<std::size_t>(k)].add(
@@ -135,7 +134,7 @@ void Form2::buildHintDiagrams() {
   }
   ui_.line1 = plat::ControlArray<plat::Line>("Line1");
   ui_.line2 = plat::ControlArray<plat::Line>("Line2");
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= kFigureLines; ++i) {
     ui_.line1.add(i, add<plat::Line>(Name("Line1", i), lineProps(figureLine(HintFigure::Line1, i), line1Colours[static_cast<std::size_t>(i)],
                                                                  {.style = plat::LineStyle::Dot, .visible = false})));
     ui_.line2.add(i, add<plat::Line>(Name("Line2", i), lineProps(figureLine(HintFigure::Line2, i), line2Colours[static_cast<std::size_t>(i)],
@@ -156,48 +155,34 @@ void Form2::buildZones() {
     label.onClick = [this, zone] { zoneClick(zone); };
     ui_.zones.add(zone, label);
   }
-  ui_.titles = plat::ControlArray<Label>("Label8");
-  ui_.titles.add(0, add<Label>(Name("Label8", 0), {.rect = {240, 240, 1215, 375},
-                                                   .caption = "Normal view",
-                                                   .foreColor = kBlack,
-                                                   .transparent = true}));
-  ui_.titles.add(1, add<Label>(Name("Label8", 1), {.rect = {12840, 4800, 1215, 375},
-                                                   .caption = "Inverse view",
-                                                   .foreColor = kWhite,
-                                                   .transparent = true}));
+  add<Label>(Name("Label8", 0), {.rect = {240, 240, 1215, 375}, .caption = "Normal view", .foreColor = kBlack, .transparent = true});
+  add<Label>(Name("Label8", 1), {.rect = {12840, 4800, 1215, 375}, .caption = "Inverse view", .foreColor = kWhite, .transparent = true});
 }
 
 void Form2::buildLabels() {
   // Red's name plate is one of the click zones.
   using enum window_parts::SideLabel;
   const window_parts::SideLabelPlace sides[] = {
-      {Status, "Label33", {6240, 8400, 3495, 255}, &ui_.status},
+      {Status, "Label33", {6240, 8400, 3495, 255}, &shared_.status},
       {BluePlate, "Label333", {3840, 8640, 855, 255}},
-      {BlueScore, "Label5", {4920, 8640, 615, 495}, &ui_.blueScore},
-      {BlueMarker, "Label4", {3840, 8880, 855, 255}, &ui_.blueMarker},
-      {RedScore, "Label6", {4920, 9360, 615, 495}, &ui_.redScore},
-      {RedMarker, "Label3", {3840, 9600, 855, 255}, &ui_.redMarker},
+      {BlueScore, "Label5", {4920, 8640, 615, 495}, &shared_.scores.blue},
+      {BlueMarker, "Label4", {3840, 8880, 855, 255}, &shared_.turnMarkers.blue},
+      {RedScore, "Label6", {4920, 9360, 615, 495}, &shared_.scores.red},
+      {RedMarker, "Label3", {3840, 9600, 855, 255}, &shared_.turnMarkers.red},
       {Mode, "Label36", {3840, 9900, 1695, 255}, &shared_.modeLabel},
   };
   window_parts::addSideLabels(*this, sides, {.statusText = fourdProfile().openingText.c_str()});
 
   window_parts::addClockPanel(*this, kClock, shared_.clock, game_);
-
-  shared_.status = ui_.status;
-  shared_.scores = {ui_.blueScore, ui_.redScore};
-  shared_.turnMarkers = {ui_.blueMarker, ui_.redMarker};
 }
 
 void Form2::buildTurnFrames() {
   // The two buttons of the "In 4D" column lie beyond the External frame's
   // edge, which hides them; they take no focus, so no key presses them.
-  ui_.frames = plat::ControlArray<plat::Frame>("Frame1");
   ui_.external = plat::ControlArray<plat::CommandButton>("Command1");
   ui_.internal = plat::ControlArray<plat::CommandButton>("Command2");
   auto& internal = add<plat::Frame>(Name("Frame1", 1), {.rect = {360, 8760, 1455, 1425}, .caption = "Internal", .backColor = kGrey});
   auto& external = add<plat::Frame>(Name("Frame1", 0), {.rect = {2040, 8520, 1575, 1635}, .caption = "External", .backColor = kGrey});
-  ui_.frames.add(0, external);
-  ui_.frames.add(1, internal);
   add<Label>(external, "Label1", {.rect = {120, 1380, 2055, 255}, .caption = "Within a 3D plane     In 4D", .transparent = true});
   for (const TurnButtonPlace& b : kExternalButtonPlaces) {
     auto& button = add<plat::CommandButton>(external, Name("Command1", b.index),
@@ -219,8 +204,8 @@ void Form2::buildDisplayBoxes() {
   ui_.dashes = &add<plat::CheckBox>("Check3", {.rect = {360, 8420, 1575, 255}, .caption = "Show as dashes", .backColor = kGrey});
   ui_.dashes->onClick = [this] { showAsDashes(); };
   ui_.colourBoxes = plat::ControlArray<plat::CheckBox>("Check1");
-  for (int k = 1; k <= 10; ++k) {
-    const ColourBox& box = kColourBoxes[k - 1];
+  for (int k = 1; k <= kColourBoxes; ++k) {
+    const ColourBox& box = kColourBoxDesign[k - 1];
     auto& c = add<plat::CheckBox>(Name("Check1", k), {.rect = {box.at.x, box.at.y, 1455, 255},
                                                       .caption = box.caption,
                                                       .value = box.checked ? plat::CheckBox::Checked : plat::CheckBox::Unchecked,
@@ -241,8 +226,8 @@ void Form2::buildDisplayBoxes() {
   // be out of sight: it is never drawn and takes no click, on any screen.
   auto& pairs = add<plat::Frame>("Frame2", {.rect = {13680, 4800, 6255, 1455}, .backColor = kGrey, .visible = false});
   int n = 0;
-  for (int i = 0; i < 7; ++i)
-    for (int j = i + 1; j < 7; ++j, ++n)
+  for (int i = 0; i < kPairs; ++i)
+    for (int j = i + 1; j < kPairs; ++j, ++n)
       add<plat::CheckBox>(pairs, Name("Check4", n), {.rect = {120 + (n % 3) * 2040, 120 + (n / 3) * 180, 1935, 180},
                                                      .caption = std::string(kPairColours[i]) + " / " + kPairColours[j],
                                                      .backColor = kGrey});
@@ -253,23 +238,22 @@ void Form2::buildPanels() {
   // The running totals, hidden until "Cumulative scores" shows them; a
   // picture box lies above every line of the board.
   ui_.totals = &add<plat::PictureBox>("Picture1", {.rect = {9840, 5520, 5325, 5175}, .backColor = kSilver, .border = false, .visible = false});
-  ui_.rounds = &add<plat::ListBox>(*ui_.totals, "List4", {.rect = {360, 840, 4815, 2790}, .foreColor = 0x00000000, .backColor = kPaleGrey});
+  shared_.rounds.list = &add<plat::ListBox>(*ui_.totals, "List4", {.rect = {360, 840, 4815, 2790}, .foreColor = kBlack, .backColor = kPaleGrey});
   add<Label>(*ui_.totals, Name("Label20", 1), {.rect = {2160, 480, 1095, 255}, .caption = "Blue points", .foreColor = kBlue, .transparent = true});
-  add<Label>(*ui_.totals, Name("Label23", 2), {.rect = {3600, 480, 1095, 255}, .caption = "Red points", .foreColor = 0x000000C0, .transparent = true});
+  add<Label>(*ui_.totals, Name("Label23", 2), {.rect = {3600, 480, 1095, 255}, .caption = "Red points", .foreColor = kDarkRed, .transparent = true});
   const plat::Font big{"MS Sans Serif", 18, false, false, false};
-  ui_.blueTotal = &add<Label>(*ui_.totals, Name("Label7", 5), {.rect = {1560, 4200, 1215, 495},
-                                                               .caption = "0",
-                                                               .foreColor = kBlue,
-                                                               .transparent = true,
-                                                               .font = big,
-                                                               .align = Align::Right});
-  ui_.redTotal = &add<Label>(*ui_.totals, Name("Label7", 6), {.rect = {3120, 4200, 1215, 495},
-                                                              .caption = "0",
-                                                              .foreColor = 0x000000C0,
-                                                              .transparent = true,
-                                                              .font = big,
-                                                              .align = Align::Right});
-  shared_.rounds = {ui_.rounds, {ui_.blueTotal, ui_.redTotal}};
+  shared_.rounds.totals.blue = &add<Label>(*ui_.totals, Name("Label7", 5), {.rect = {1560, 4200, 1215, 495},
+                                                                            .caption = "0",
+                                                                            .foreColor = kBlue,
+                                                                            .transparent = true,
+                                                                            .font = big,
+                                                                            .align = Align::Right});
+  shared_.rounds.totals.red = &add<Label>(*ui_.totals, Name("Label7", 6), {.rect = {3120, 4200, 1215, 495},
+                                                                           .caption = "0",
+                                                                           .foreColor = kDarkRed,
+                                                                           .transparent = true,
+                                                                           .font = big,
+                                                                           .align = Align::Right});
 }
 
 void Form2::buildMenus() {
@@ -277,7 +261,7 @@ void Form2::buildMenus() {
   auto& game = addMenu(nullptr, "tmen", "&Game");
   addMenu(&game, Name("gmen", 1), "&New", {.shortcut = fkey(5)}).onClick = [this] { newGame(); };
   addMenu(&game, Name("gmen", 2), "-");
-  addMenu(&game, Name("gmen", 7), "E&xit ").onClick = [this] { exitGame(); };
+  addMenu(&game, Name("gmen", 7), "E&xit ").onClick = [this] { runtime().endProgram(); };
   addMenu(&game, "tmensep", "-");
   addMenu(&game, "abb", "About...").onClick = [this] { showabout(runtime(), about::kFourD); };
 
@@ -291,23 +275,24 @@ void Form2::buildMenus() {
 
   auto& games = addMenu(nullptr, "opmef", "Games Menu");
   const char* modes[] = {"&Nurel", "&Tworel", "&Dovrel"};
-  for (int i = 0; i <= 2; ++i)
-    addMenu(&games, Name("game", i), modes[i], {.checked = i == 0}).onClick = [this, i] { rules::chooseMode(*port_, i); };
-  shared_.modes = menuArray("game");
+  shared_.modes = plat::ControlArray<plat::MenuItem>("game");
+  for (int i = rules::kNurel; i <= rules::kDovrel; ++i) {
+    auto& item = addMenu(&games, Name("game", i), modes[i], {.checked = i == rules::kNurel});
+    item.onClick = [this, i] { rules::chooseMode(*port_, i); };
+    shared_.modes.add(i, item);
+  }
   addMenu(&games, "msc", "Smash").onClick = [this] { explainSmash(); };
 
   auto& options = addMenu(nullptr, "gamz", "Options");
-  const char* players[] = {"&1 Player", "&2 Player"};
-  for (int i = 0; i <= 1; ++i)
-    addMenu(&options, Name("ip", i), players[i], {.checked = i == 0}).onClick = [this, i] { rules::choosePlayers(*port_, i); };
-  shared_.onePlayer = &menu("ip", 0);
-  shared_.twoPlayers = &menu("ip", 1);
+  shared_.onePlayer = &addMenu(&options, Name("ip", 0), "&1 Player", {.checked = true});
+  shared_.onePlayer->onClick = [this] { rules::choosePlayers(*port_, 0); };
+  shared_.twoPlayers = &addMenu(&options, Name("ip", 1), "&2 Player");
+  shared_.twoPlayers->onClick = [this] { rules::choosePlayers(*port_, 1); };
   addMenu(&options, "gamzsep", "-");
-  ui_.cheatItem = &addMenu(&options, "cht", "Cheat");
-  ui_.cheatItem->onClick = [this] { cheat(); };
+  shared_.cheat = &addMenu(&options, "cht", "Cheat");
+  shared_.cheat->onClick = [this] { cheat(); };
   auto& sudden = addMenu(&options, "dsm", "Sudden Death");
-  shared_.noTimeLimit = &rules::addTimeLimitItems(*this, sudden, 10, 10, shared_.clock, game_);
-  shared_.cheat = ui_.cheatItem;
+  shared_.noTimeLimit = &rules::addTimeLimitItems(*this, sudden, kTimeLimits, kTimeLimits, shared_.clock, game_);
 
   auto& display = addMenu(nullptr, "disfz", "&Display");
   ui_.thinLines = &addMenu(&display, "gdr", "&Minimize fatness of lines");

@@ -11,15 +11,11 @@ namespace game::fourd {
 
 namespace {
 
-// A claimed position's cube lines, and position 1's inverse-view lines.
-constexpr int kClaimedWidth = 4;
-constexpr int kClaimedWidthAtOne = 3;
 // The claim's overlays, and their width while the computer's claim shows green.
 constexpr int kPowWidth = 7;
 constexpr int kSlamWidth = 6;
 constexpr int kShowingPowWidth = 20;
 constexpr int kShowingSlamWidth = 10;
-constexpr int kShowingMs = 1000;
 // A claim's mark in the hint diagram.
 constexpr int kHintMarkWidth = 2;
 
@@ -34,7 +30,7 @@ void Form2::zoneClick(int zone) {
   if (halfLevel() && deadPosition(p)) return;
   // A thick line tells that the position is taken; the owner test below
   // refuses the claim after the player has read why.
-  if (cubeLine(View::Normal, testlines[static_cast<std::size_t>(p)]).borderWidth() == kClaimedWidth)
+  if (cubeLine(View::Normal, testlines[static_cast<std::size_t>(p)]).borderWidth() == kClaimedLineWidth)
     runtime().msgBox(fourdProfile().invalidMoveText);
   thickenLines(p);
   const int e = edgeAt(p);
@@ -51,7 +47,7 @@ void Form2::zoneClick(int zone) {
 
 void Form2::thickenLines(int position) {
   for (View v : {View::Normal, View::Inverse}) {
-    const int width = v == View::Inverse && position == 1 ? kClaimedWidthAtOne : kClaimedWidth;
+    const int width = v == View::Inverse && position == 1 ? kClaimedLineWidthAtOne : kClaimedLineWidth;
     for (const CubeLine& l : edgelines[static_cast<std::size_t>(position)]) cubeLine(v, l).setBorderWidth(width);
   }
 }
@@ -59,6 +55,16 @@ void Form2::thickenLines(int position) {
 void Form2::markClaim(int position, plat::Colour colour) {
   showOverlays(position, colour, kPowWidth, kSlamWidth);
   thickenLines(position);
+}
+
+void Form2::wipeClaimMarks() {
+  for (int p = 1; p <= kPositions; ++p) {
+    ui_.pow[p].setVisible(false);
+    ui_.slam[p].setVisible(false);
+  }
+  for (View v : {View::Normal, View::Inverse})
+    for (int k = 1; k <= kScreenCubes; ++k)
+      for (int i = 1; i <= kCubeLines; ++i) cubeLine(v, {k, i}).setBorderWidth(1);
 }
 
 void Form2::showOverlays(int position, plat::Colour colour, int normalWidth, int inverseWidth) {
@@ -81,11 +87,10 @@ void Form2::goclick(int fdc) {
   if (fdc < 1 || fdc > kPositions) return;
   const int p = fdc;
   showOverlays(p, rules::kGreen, kShowingPowWidth, kShowingSlamWidth);
-  reline();
-  runtime().pause(kShowingMs);
+  runtime().pause(fourdProfile().computer.previewMs);
   showOverlays(p, rules::kRedLine, kPowWidth, kSlamWidth);
   // A position that shows a claim already keeps its lines as they are.
-  if (cubeLine(View::Normal, testlines[static_cast<std::size_t>(p)]).borderWidth() == kClaimedWidth) return;
+  if (cubeLine(View::Normal, testlines[static_cast<std::size_t>(p)]).borderWidth() == kClaimedLineWidth) return;
   thickenLines(p);
   markHint(edgeAt(p));
   backoff();
@@ -101,8 +106,7 @@ void Form2::showComputerLine(int edge, bool capture) {
   if (p == 0) return;
   plat::Line& o = ui_.pow[p];
   o.setBorderColor(rules::kGreen);
-  reline();
-  runtime().pause(kShowingMs);
+  runtime().pause(fourdProfile().computer.previewMs);
   o.setBorderColor(rules::kRedLine);
   o.setBorderWidth(kPowWidth);
 }

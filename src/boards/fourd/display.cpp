@@ -1,7 +1,8 @@
 // The display procedures, which re-apply the display options after other
-// routines have redrawn lines, and the display options themselves: the
-// colour boxes, "Show as dashes", the accurate 4D view, thin lines, the
-// running totals and Cheat.  None of them changes the game.
+// routines have redrawn lines (among them Cheat's hint lines), and the
+// display options themselves: the colour boxes, "Show as dashes", the
+// accurate 4D view, thin lines and the running totals.  None of them changes
+// the game.
 #include "boards/fourd/Form2.h"
 
 #include "platform/runtime.h"
@@ -69,7 +70,7 @@ void Form2::losefour() {
 }
 
 void Form2::quecheat() {
-  const plat::LineStyle style = ui_.cheatItem->checked() ? plat::LineStyle::Dot : plat::LineStyle::Solid;
+  const plat::LineStyle style = shared_.cheat->checked() ? plat::LineStyle::Dot : plat::LineStyle::Solid;
   for (int p = 1; p <= kPositions; ++p) {
     plat::Line& h = hintLine(p);
     h.setBorderWidth(1);
@@ -82,7 +83,7 @@ void Form2::quecheat() {
 void Form2::showCube(int k, bool shown) {
   for (View v : kViews)
     for (int i = 1; i <= kCubeLines; ++i) cubeLine(v, {k, i}).setVisible(shown);
-  for (int i = 1; i <= 3; ++i) {
+  for (int i = 1; i <= kTriangleLines; ++i) {
     ui_.a[static_cast<std::size_t>(k)][i].setVisible(shown);
     ui_.b[static_cast<std::size_t>(k)][i].setVisible(shown);
   }
@@ -96,7 +97,7 @@ void Form2::colourBox(int k) {
     showCube(k, shown);
     return;
   }
-  const auto& figure = k == 9 ? ui_.line1 : ui_.line2;  // "Mysterious 2", "Mysterious 1"
+  const auto& figure = k == kMysterious2 ? ui_.line1 : ui_.line2;
   for (auto [i, line] : figure) line->setVisible(shown);
 }
 
@@ -128,10 +129,5 @@ void Form2::minimizeFatness() {
 }
 
 void Form2::cumulativeScores() { ui_.totals->setVisible(true); }
-
-void Form2::cheat() {
-  ui_.cheatItem->setChecked(!ui_.cheatItem->checked());
-  quecheat();
-}
 
 }  // namespace game::fourd

@@ -11,7 +11,7 @@ namespace game::fourd {
 void Form2::checkwins() { rules::checkwins(*port_); }
 
 void Form2::clearHints() {
-  if (!ui_.cheatItem->checked()) quecheat();
+  if (!shared_.cheat->checked()) quecheat();
 }
 
 // ---------------------------------------------------------------- the flash
@@ -40,7 +40,7 @@ void Form2::flashon(int k) {
     }
   // Under Cheat the hint lines of the box's edges blink too; in Dovrel the
   // twelve of the cube.
-  if (!ui_.cheatItem->checked()) return;
+  if (!shared_.cheat->checked()) return;
   for (int i = 1; i <= boxes.boxsize(); ++i) {
     const int e = boxes.line(i, k);
     hintLine(e).setBorderColor(hintFlashColourOf(e));
@@ -54,7 +54,7 @@ void Form2::flashoff(int k) {
       ui_.pow[p].setBorderColor(game_.flashcolors[static_cast<std::size_t>(i)]);
       ui_.slam[p].setBorderColor(game_.flashcolors[static_cast<std::size_t>(i)]);
     }
-  if (!ui_.cheatItem->checked()) return;
+  if (!shared_.cheat->checked()) return;
   for (int i = 1; i <= boxes.boxsize(); ++i) {
     const int e = boxes.line(i, k);
     hintLine(e).setBorderColor(hintColourOf(e));
@@ -64,8 +64,11 @@ void Form2::flashoff(int k) {
 // ---------------------------------------------------------------- the edge finder
 
 ShownColours Form2::shownAt(int position) const {
-  const auto& lines = ui_.shown[static_cast<std::size_t>(position)];
-  return {lines[0]->borderColor(), lines[1]->borderColor(), lines[2]->borderColor()};
+  const auto colour = [this](const CubeLine& l) {
+    return ui_.L[static_cast<std::size_t>(l.cube)][static_cast<std::size_t>(l.index)]->borderColor();
+  };
+  const auto& lines = edgelines[static_cast<std::size_t>(position)];
+  return {colour(lines[0]), colour(lines[1]), colour(lines[2])};
 }
 
 int Form2::edgeAt(int position) const { return edgeShownBy(shownAt(position)); }

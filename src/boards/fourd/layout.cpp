@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/colours.h"
 #include "shell/raster.h"
 
 namespace game::fourd {
@@ -254,7 +255,7 @@ plat::Segment skeletonLine(int index) {
 plat::Picture emblem() {
   static const plat::Picture picture = [] {
     art::Raster r(kEmblemPixels, kEmblemPixels);
-    r.fill(0x00808080);
+    r.fill(plat::colours::kGrey);
     // The normal view's corners lie within 240..9840 across, 240..8040 down.
     auto px = [](plat::Point p) {
       return art::Pt{2.0 + (p.x - 240) * 28.0 / 9600.0, 3.0 + (p.y - 240) * 26.0 / 7800.0};
@@ -265,7 +266,7 @@ plat::Picture emblem() {
         const bool outer = drawnBy(p, 8), inner = drawnBy(p, 6);
         if ((pass == 0) == (outer || inner)) continue;
         const plat::Segment e = edgeOf(View::Normal, p);
-        const plat::Colour c = outer ? 0x00000000 : inner ? 0x00FFFFFF : homeColours[static_cast<std::size_t>(edgelines[static_cast<std::size_t>(p)][0].cube)];
+        const plat::Colour c = outer ? plat::colours::kBlack : inner ? plat::colours::kWhite : homeColours[static_cast<std::size_t>(edgelines[static_cast<std::size_t>(p)][0].cube)];
         r.line(px(e.from), px(e.to), 1.2, c);
       }
     return r.picture();

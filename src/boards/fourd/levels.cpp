@@ -14,8 +14,6 @@ namespace game::fourd {
 
 namespace {
 
-constexpr int kColourBoxes = 10;   // Check1(1..10)
-constexpr int kMysterious2 = 9;    // Check1(9), `Line1`
 constexpr int kBlackTriangle = 8;  // a8 stays hidden on the half level
 
 // The boxes the half level clears, in this order: its four cubes', then
@@ -27,7 +25,7 @@ constexpr std::array<int, 5> kHalfLevelHiddenBoxes = {kHalfLevelCubes[0], kHalfL
 
 void Form2::setTurnButtonsVisible(bool shown) {
   // The two buttons beyond the External frame's edge are never touched.
-  for (int i = 0; i < kExternalButtons - 2; ++i) ui_.external[i].setVisible(shown);
+  for (int i = 0; i < kTurningExternalButtons; ++i) ui_.external[i].setVisible(shown);
   for (int i = 0; i < kInternalButtons; ++i) ui_.internal[i].setVisible(shown);
 }
 
@@ -40,7 +38,7 @@ void Form2::normalLevel() {
     ui_.colourBoxes[k].setValue(plat::CheckBox::Checked);
   }
   for (int k = 1; k <= kScreenCubes; ++k)
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; i <= kTriangleLines; ++i) {
       ui_.a[static_cast<std::size_t>(k)][i].setVisible(true);
       ui_.b[static_cast<std::size_t>(k)][i].setVisible(true);
     }
@@ -67,8 +65,7 @@ void Form2::halfLevelItem() {
   ui_.normalLevel->setChecked(false);
   ui_.halfLevel->setChecked(true);
   for (int k = 1; k < kBlackTriangle; ++k)
-    for (int i = 1; i <= 3; ++i) ui_.a[static_cast<std::size_t>(k)][i].setVisible(true);
-  reline();
+    for (int i = 1; i <= kTriangleLines; ++i) ui_.a[static_cast<std::size_t>(k)][i].setVisible(true);
 }
 
 }  // namespace game::fourd

@@ -25,9 +25,9 @@ const rules::BoardProfile& fourdProfile() {
     p.squareFlash = flash;
     p.cubeFlash = flash;
     p.tworelRedStatus = rules::kRedStatus;
-    // A claimed position's cube lines.
-    p.claimedWidth = 4;
-    // The computer's line shows green for a second, at once.
+    p.claimedWidth = kClaimedLineWidth;
+    // The computer's line shows green for a second, at once, where it is drawn
+    // now (and a captured cube's last line once more).
     p.computer = {.previewMs = 1000, .pauseBeforePlainMs = 0, .noGoodMovesMessage = false, .visibleLinesOnly = false};
     p.roundTabs = 2;
     p.invalidMoveText =

@@ -84,6 +84,10 @@ extern const std::array<std::array<CubeLine, 3>, kPositions + 1> edgelines;
 // `testline`: the one normal-view line of each position whose width tells
 // that the position shows a claim; one of its three `edgelines`.
 extern const std::array<CubeLine, kPositions + 1> testlines;
+// The width of a claimed position's cube lines, by which its `testline`
+// tells the claim; position 1's inverse-view lines are a little thinner.
+inline constexpr int kClaimedLineWidth = 4;
+inline constexpr int kClaimedLineWidthAtOne = 3;
 
 // Whether one of a position's three lines belongs to the screen cube.
 bool drawnBy(int position, int screenCube);
@@ -134,6 +138,16 @@ struct HintLine {
   friend bool operator==(const HintLine&, const HintLine&) = default;
 };
 
+// The lines of a triangle and of a figure.
+inline constexpr int kTriangleLines = 3;
+inline constexpr int kFigureLines = 4;
+
+// The colour boxes Check1(1..10): one for each screen cube, then "Mysterious
+// 2" and "Mysterious 1", which show the figures `Line1` and `Line2`.
+inline constexpr int kColourBoxes = 10;
+inline constexpr int kMysterious2 = 9;
+inline constexpr int kMysterious1 = 10;
+
 // The position each hint line stands for, and its own colour.
 extern const std::array<std::array<int, 3>, kScreenCubes + 1> trianglePositions;  // a1..a8, lines 1..3
 extern const std::array<int, 5> line1Positions;                                 // Line1(1..4)
@@ -175,6 +189,7 @@ struct TurnButton {
   int step;
 };
 inline constexpr int kExternalButtons = 8;  // Command1(0..7)
+inline constexpr int kTurningExternalButtons = 6;  // Command1(0..5): all but the two clipped ones
 inline constexpr int kInternalButtons = 6;  // Command2(0..5)
 extern const std::array<TurnButton, kExternalButtons + kInternalButtons> turnButtons;
 // The button by frame and index; null for an index the frame lacks.

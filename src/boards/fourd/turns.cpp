@@ -4,6 +4,7 @@
 // home only the button that turned it can be used, and the colour boxes of
 // the cubes wait; every claim is then redrawn where its edge shows now.
 #include "boards/fourd/Form2.h"
+#include "boards/rules/sides.h"
 
 namespace game::fourd {
 
@@ -81,7 +82,7 @@ void Form2::lockOrRelease(const TurnButton& pressed) {
   const bool home = counters[1] == 0 && counters[2] == 0 && counters[3] == 0;
   for (int k = 1; k <= kScreenCubes; ++k) ui_.colourBoxes[k].setEnabled(home);
   const auto usable = [&](TurnFrame f, int i) { return home || (f == pressed.frame && i == pressed.index); };
-  const int externalButtons = pressed.frame == TurnFrame::External ? kExternalButtons - 2 : kExternalButtons;
+  const int externalButtons = pressed.frame == TurnFrame::External ? kTurningExternalButtons : kExternalButtons;
   for (int i = 0; i < externalButtons; ++i) ui_.external[i].setEnabled(usable(TurnFrame::External, i));
   for (int i = 0; i < kInternalButtons; ++i) ui_.internal[i].setEnabled(usable(TurnFrame::Internal, i));
 }
@@ -98,6 +99,27 @@ void Form2::turnHome() {
           break;
         }
     }
+}
+
+// ---------------------------------------------------------------- re-marking
+
+// A turn recolours cubes and moves no line, so every claim mark is wiped and
+// drawn afresh at the position whose normal-view lines now show its logical
+// edge's three colours.  The mark's colour comes from the edge's owner, never
+// from what the overlay showed before.
+void Form2::afterturner() {
+  wipeClaimMarks();
+  ShownView view;
+  for (int p = 1; p <= kPositions; ++p) view[static_cast<std::size_t>(p)] = shownAt(p);
+  for (int e = 1; e <= kEdges; ++e) {
+    const int owner = game_.lineowner[static_cast<std::size_t>(e)];
+    if (owner == rules::kFree) continue;
+    // Every position that shows the edge is marked; the turns leave one.
+    for (int p = 1; p <= kPositions; ++p)
+      if (showsEdge(view[static_cast<std::size_t>(p)], e)) {
+        markClaim(p, rules::lineColourOf(owner == rules::kRedOwner ? rules::Side::Red : rules::Side::Blue));
+      }
+  }
 }
 
 }  // namespace game::fourd

@@ -3,13 +3,14 @@
 #include "boards/squared/tables.h"
 #include "boards/squared/views_layout.h"
 #include "boards/squared/layout.h"
+#include "platform/colours.h"
 
 namespace game::squared {
 
 void Form3::build() {
   setCaption("");
   setBorderStyle(plat::BorderStyle::Sizable);
-  setBackColor(0x00808080);
+  setBackColor(plat::colours::kGrey);
   setClientSize(kClientWidth, kClientHeight);
   int n = 0;
   for (const StrokesOf& s : inverseViewStrokes) {

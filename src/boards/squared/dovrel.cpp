@@ -4,10 +4,18 @@
 #include "boards/squared/layout.h"
 #include "boards/squared/profile.h"
 #include "boards/squared/tables.h"
+#include "boards/squared/views_layout.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 
 namespace game::squared {
+
+namespace {
+
+// A second a turn, until a Sudden Death item is chosen.
+constexpr int kTurnMsAtLoad = 1000;
+
+}  // namespace
 
 dovrel::dovrel(plat::Runtime& rt) : Form(rt, kName), game_(squaredProfile()) {}
 
@@ -17,11 +25,11 @@ void dovrel::onLoad() {
   centreOnScreen();
   shared_.moveEntry.blankFromName();
   shared_.rounds.list->addItem("");
-  for (int i = 1; i <= 90; ++i) {
+  for (int i = 1; i <= kViewLines; ++i) {
     reverse_[i].setVisible(false);
     inverse_[i].setVisible(false);
   }
-  game_.resetAtLoad(1000);
+  game_.resetAtLoad(kTurnMsAtLoad);
   for (const auto& [zone, label] : zones_) label->setTransparent(true);
   start();
   for (const auto& [zone, label] : zones_) {

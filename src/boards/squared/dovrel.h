@@ -4,14 +4,20 @@
 // line, the moves and cumulative-scores panels, and the move entry of
 // two-player play.
 //
-// The window is one class whose behaviour is spread over files by job:
-//   dovrel_design.cpp  the controls and menus of the design
+// Its files, by job:
+//   dovrel_design.cpp  the controls and menus of the design, with their handlers
 //   dovrel.cpp         load, the high-score list, the move's names
+//   new_game.cpp       New, and what the Options' players items add (the move
+//                      entry) and "C&heat"
 //   claim.cpp          a claim by click, typed code or the clipboard
-//   new_game.cpp       New, the players' move entry and "C&heat"
 //   views.cpp          the inverse and reverse views and the diagram
 //   panels.cpp         the Display menu's panels and the window's sizes
-// The shared rules of play reach the window through its Port (port.h).
+//   port.*             the window as the shared rules see it (the steps it adds)
+//   tables.*           the lattice: lines, squares, cubes, move codes
+//   layout.*           the main view: dots, second strokes, click zones
+//   views_layout.*     the reverse and inverse views and the inverse map
+//   profile.*          the board's values for the shared rules
+//   Form3.*            the diagram window of the lines that invert in place
 #include <vector>
 
 #include "boards/high_scores/score_file.h"
@@ -57,7 +63,7 @@ class dovrel : public plat::Form {
  private:
   friend class Port;
 
-  // ---- design
+  // ---- dovrel_design.cpp
   void buildMainView();
   void buildLabels();
   void buildMoveEntry();
@@ -65,29 +71,30 @@ class dovrel : public plat::Form {
   void buildPanels();
   void buildMenus();
 
-  // ---- the claim and the move entry
-  // The line's dot names and move code into the name holders.
+  // ---- dovrel.cpp: the line's dot names and move code into the name holders
   void nameMove(int line);
+
+  // ---- claim.cpp: the claim and the move entry
   void zoneClick(int zone);
   void claim(int line, bool clicked);
   void enterMove();
   void pasteMove();
   void explainPlay();
 
-  // ---- New, modes, players, options
+  // ---- new_game.cpp: New, the players' move entry, Cheat
   void newGame();
   void choosePlayers(int index);
   void showMoveEntry(bool shown);
   void toggleCheat();
 
-  // ---- the views
+  // ---- views.cpp
   void toggleInverse();
   void toggleReverse();
   void showDiagram();
   void viewBoxClicked(const plat::CheckBox& box, const plat::ControlArray<plat::Line>& lines, const plat::CheckBox& otherBox);
   bool aViewIsShown() const;
 
-  // ---- the panels
+  // ---- panels.cpp
   void closeSidePanels();
   void toggleGrid();
   void toggleMoves();

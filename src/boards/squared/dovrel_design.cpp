@@ -39,6 +39,9 @@ int strokeOffset(int nth) { return nth == 0 ? kStrokeOffset : -kStrokeOffset; }
 // that slides over it, outside the strip until the clock first ticks.
 constexpr window_parts::ClockPlaces kClock = {.strip = {2440, 6200, 3690, 30}, .bar = window_parts::kBarOutOfSight};
 
+// The Sudden Death items: the first ten limits, all shown.
+constexpr int kTimeLimits = 10;
+
 }  // namespace
 
 void dovrel::build() {
@@ -120,8 +123,8 @@ void dovrel::buildLabels() {
                        {.markerAlign = {Align::Left, Align::Centre},
                         .redBoxColour = plat::kSysWindowText,
                         .statusText = squaredProfile().openingText.c_str()});
-  movesLeftCaption_ = &add<plat::Label>("Label35", {.rect = {120, 880, 1095, 230}, .caption = "Moves left:", .foreColor = kWhite, .backColor = 0x0000C000, .align = Align::Centre, .visible = false});
-  shared_.movesLeft = &add<plat::Label>("Label34", {.rect = {480, 1200, 225, 195}, .caption = "54", .foreColor = kWhite, .backColor = 0x00C000C0, .align = Align::Right, .visible = false});
+  movesLeftCaption_ = &add<plat::Label>("Label35", {.rect = {120, 880, 1095, 230}, .caption = "Moves left:", .foreColor = kWhite, .backColor = kDarkGreen, .align = Align::Centre, .visible = false});
+  shared_.movesLeft = &add<plat::Label>("Label34", {.rect = {480, 1200, 225, 195}, .caption = "54", .foreColor = kWhite, .backColor = kPurple, .align = Align::Right, .visible = false});
   shared_.lastMove = &add<plat::Label>("Label21", {.rect = {6720, 5250, 1575, 225}, .align = Align::Centre, .visible = false});
   // The name holders of the last move, never seen on this board.
   add<plat::Label>(Name("Label7", 0), {.rect = {2520, 120, 495, 195}, .caption = "From..", .transparent = true, .visible = false});
@@ -153,7 +156,7 @@ void dovrel::buildLabels() {
   grid_.clear();
   for (const GridLabel& g : grid) {
     grid_.push_back(&add<plat::Label>(g.label, {.rect = {g.at.x, g.at.y, 0, 0}, .caption = g.text, .foreColor = kCyan, .transparent = true, .autoSize = true, .visible = false}));
-    grid_.push_back(&add<plat::Line>(g.pointer, lineProps(g.points, 0x00000000, {.visible = false})));
+    grid_.push_back(&add<plat::Line>(g.pointer, lineProps(g.points, kBlack, {.visible = false})));
   }
 
   // The click zones lie above every other label and line, in their own order.
@@ -180,9 +183,9 @@ void dovrel::buildMoveEntry() {
   shared_.moveEntry.enter = &enter;
   shared_.moveEntry.focusHolder = &focusHolder;
 
-  reverseBox_ = &add<plat::CheckBox>("Check2", {.rect = {6840, 5160, 1455, 495}, .caption = "Show reverse view", .foreColor = 0x00FFC0C0, .backColor = kGrey});
+  reverseBox_ = &add<plat::CheckBox>("Check2", {.rect = {6840, 5160, 1455, 495}, .caption = "Show reverse view", .foreColor = kPaleBlue, .backColor = kGrey});
   reverseBox_->onClick = [this] { toggleReverse(); };
-  inverseBox_ = &add<plat::CheckBox>("Check1", {.rect = {6120, 5640, 2055, 495}, .caption = "Just 4 D fun of it - show inverse view", .foreColor = 0x00FFC0C0, .backColor = kGrey});
+  inverseBox_ = &add<plat::CheckBox>("Check1", {.rect = {6120, 5640, 2055, 495}, .caption = "Just 4 D fun of it - show inverse view", .foreColor = kPaleBlue, .backColor = kGrey});
   inverseBox_->onClick = [this] { toggleInverse(); };
   diagramButton_ = &add<plat::CommandButton>("Command3", {.rect = {13800, 4680, 1575, 495}, .caption = "Show which lines invert in place", .font = plat::Font{}, .visible = false});
   diagramButton_->onClick = [this] { showDiagram(); };
@@ -191,16 +194,16 @@ void dovrel::buildMoveEntry() {
 void dovrel::buildPanels() {
   // The cumulative-scores panel, and above it the moves panel.
   totalsPanel_ = &add<plat::PictureBox>("Picture1", {.rect = {8280, 0, 12045, 5175}, .backColor = kSilver, .border = false, .visible = false});
-  shared_.rounds.list = &add<plat::ListBox>(*totalsPanel_, "List4", {.rect = {720, 840, 4815, 2790}, .font = plat::sansBold(), .foreColor = 0x00000000, .backColor = kPaleGrey});
+  shared_.rounds.list = &add<plat::ListBox>(*totalsPanel_, "List4", {.rect = {720, 840, 4815, 2790}, .font = plat::sansBold(), .foreColor = kBlack, .backColor = kPaleGrey});
   add<plat::Label>(*totalsPanel_, Name("Label20", 1), {.rect = {2760, 480, 1095, 255}, .caption = "Blue points", .foreColor = kBlue, .transparent = true});
-  add<plat::Label>(*totalsPanel_, Name("Label23", 2), {.rect = {4200, 480, 1095, 255}, .caption = "Red points", .foreColor = 0x000000C0, .transparent = true});
+  add<plat::Label>(*totalsPanel_, Name("Label23", 2), {.rect = {4200, 480, 1095, 255}, .caption = "Red points", .foreColor = kDarkRed, .transparent = true});
   const plat::Font big = plat::sansBold(18);
   shared_.rounds.totals.blue = &add<plat::Label>(*totalsPanel_, Name("Label7", 5), {.rect = {2160, 4200, 1215, 495}, .caption = "0", .foreColor = kBlue, .transparent = true, .font = big, .align = Align::Right});
-  shared_.rounds.totals.red = &add<plat::Label>(*totalsPanel_, Name("Label7", 6), {.rect = {3720, 4200, 1215, 495}, .caption = "0", .foreColor = 0x000000C0, .transparent = true, .font = big, .align = Align::Right});
+  shared_.rounds.totals.red = &add<plat::Label>(*totalsPanel_, Name("Label7", 6), {.rect = {3720, 4200, 1215, 495}, .caption = "0", .foreColor = kDarkRed, .transparent = true, .font = big, .align = Align::Right});
 
   movesPanel_ = &add<plat::PictureBox>("Picture3", {.rect = {8280, 120, 8085, 5055}, .backColor = kSilver, .border = false, .visible = false});
-  movesTitle_ = &add<plat::Label>(*movesPanel_, "Label37", {.rect = {1680, 120, 3090, 555}, .caption = "Moves", .foreColor = 0x00C000C0, .backColor = kSilver, .font = plat::sansBold(24), .align = Align::Centre});
-  shared_.moves = &add<plat::ListBox>(*movesPanel_, "List1", {.rect = {1080, 840, 4455, 3960}, .foreColor = 0x00000000, .backColor = kPaleGrey});
+  movesTitle_ = &add<plat::Label>(*movesPanel_, "Label37", {.rect = {1680, 120, 3090, 555}, .caption = "Moves", .foreColor = kPurple, .backColor = kSilver, .font = plat::sansBold(24), .align = Align::Centre});
+  shared_.moves = &add<plat::ListBox>(*movesPanel_, "List1", {.rect = {1080, 840, 4455, 3960}, .foreColor = kBlack, .backColor = kPaleGrey});
 }
 
 void dovrel::buildMenus() {
@@ -217,9 +220,12 @@ void dovrel::buildMenus() {
 
   auto& xq = addMenu(nullptr, "xq", "Games Menu");
   const char* games[] = {"&Nurel", "&Tworel", "&Dovrel"};
-  for (int i = 0; i <= 2; ++i)
-    addMenu(&xq, Name("game", i), games[i], {.checked = i == 0}).onClick = [this, i] { rules::chooseMode(port_, i); };
-  shared_.modes = menuArray("game");
+  shared_.modes = plat::ControlArray<plat::MenuItem>("game");
+  for (int i = rules::kNurel; i <= rules::kDovrel; ++i) {
+    auto& item = addMenu(&xq, Name("game", i), games[i], {.checked = i == rules::kNurel});
+    item.onClick = [this, i] { rules::chooseMode(port_, i); };
+    shared_.modes.add(i, item);
+  }
 
   auto& sdz = addMenu(nullptr, "sdz", "Options");
   shared_.onePlayer = &addMenu(&sdz, Name("ip", 0), "&1 Player", {.checked = true});
@@ -232,7 +238,7 @@ void dovrel::buildMenus() {
   shared_.sound = &addMenu(&sdz, "snd", "&Sound", {.checked = true, .visible = false});
   addMenu(&sdz, Name("sep", 5), "-");
   auto& sdm = addMenu(&sdz, "sdm", "Sudden Death");
-  shared_.noTimeLimit = &rules::addTimeLimitItems(*this, sdm, 10, 10, shared_.clock, game_);
+  shared_.noTimeLimit = &rules::addTimeLimitItems(*this, sdm, kTimeLimits, kTimeLimits, shared_.clock, game_);
 
   auto& des = addMenu(nullptr, "des", "&Display");
   gridItem_ = &addMenu(&des, "grid", "&Grid");

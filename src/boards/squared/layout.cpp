@@ -3,7 +3,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/colours.h"
+
 namespace game::squared {
+
+using namespace plat::colours;
 
 const std::array<DotPlace, 27> mainViewDots = {{
     {"F-L-3", {960, 1680}},
@@ -42,42 +46,42 @@ plat::Point placeOf(const std::array<DotPlace, 27>& places, const std::string& d
 }
 
 const std::array<SecondStroke, 36> mainViewStrokes = {{
-    {3, 64, 0x00000000},
-    {4, 65, 0x0000FF00},
-    {8, 62, 0x00000000},
-    {11, 63, 0x000000FF},
-    {13, 58, 0x00FFFF00},
-    {14, 59, 0x00FFFFFF},
-    {15, 84, 0x00FF00FF},
-    {15, 85, 0x000000FF},
-    {16, 86, 0x00FF0000},
-    {16, 87, 0x0000FFFF},
-    {17, 0, 0x00FF00FF},
-    {18, 55, 0x00FF0000},
-    {19, 61, 0x00FF0000},
-    {20, 82, 0x00FF00FF},
-    {20, 83, 0x0000FF00},
-    {21, 56, 0x00000000},
-    {22, 60, 0x00FFFFFF},
-    {23, 88, 0x00FFFF00},
-    {23, 89, 0x0000FFFF},
-    {24, 57, 0x00FFFF00},
-    {27, 66, 0x00FF00FF},
-    {28, 67, 0x00FF0000},
-    {32, 68, 0x00FF00FF},
-    {35, 71, 0x00FFFF00},
-    {38, 69, 0x000000FF},
-    {40, 72, 0x00000000},
-    {41, 78, 0x000000FF},
-    {41, 79, 0x0000FF00},
-    {42, 74, 0x0000FF00},
-    {44, 76, 0x0000FF00},
-    {47, 70, 0x00FFFF00},
-    {49, 73, 0x00FF00FF},
-    {50, 80, 0x00FFFF00},
-    {50, 81, 0x00FF0000},
-    {51, 75, 0x00FF0000},
-    {53, 77, 0x00FF0000},
+    {3, 64, kBlack},
+    {4, 65, kGreen},
+    {8, 62, kBlack},
+    {11, 63, kRed},
+    {13, 58, kCyan},
+    {14, 59, kWhite},
+    {15, 84, kMagenta},
+    {15, 85, kRed},
+    {16, 86, kBlue},
+    {16, 87, kYellow},
+    {17, 0, kMagenta},
+    {18, 55, kBlue},
+    {19, 61, kBlue},
+    {20, 82, kMagenta},
+    {20, 83, kGreen},
+    {21, 56, kBlack},
+    {22, 60, kWhite},
+    {23, 88, kCyan},
+    {23, 89, kYellow},
+    {24, 57, kCyan},
+    {27, 66, kMagenta},
+    {28, 67, kBlue},
+    {32, 68, kMagenta},
+    {35, 71, kCyan},
+    {38, 69, kRed},
+    {40, 72, kBlack},
+    {41, 78, kRed},
+    {41, 79, kGreen},
+    {42, 74, kGreen},
+    {44, 76, kGreen},
+    {47, 70, kCyan},
+    {49, 73, kMagenta},
+    {50, 80, kCyan},
+    {50, 81, kBlue},
+    {51, 75, kBlue},
+    {53, 77, kBlue},
 }};
 
 plat::Segment strokeBeside(plat::Segment line, int by) {

@@ -17,7 +17,7 @@ const rules::BoardProfile& squaredProfile() {
     p.squareFlash = {.blinks = 1, .onMs = 500, .offMs = 0, .holdAfterLast = false, .beep = true};
     p.cubeFlash = {.blinks = 1, .onMs = 1000, .offMs = 0, .holdAfterLast = false, .beep = true};
     p.tworelRedStatus = rules::kRedStatus;
-    p.claimedWidth = 5;
+    p.claimedWidth = kClaimedLineWidth;
     p.computer = {.previewMs = 1000, .pauseBeforePlainMs = 1000, .noGoodMovesMessage = true};
     p.roundTabs = 2;
     p.invalidMoveText = "   Invalid move!";

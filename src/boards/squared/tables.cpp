@@ -2,64 +2,68 @@
 
 #include <cctype>
 
+#include "platform/colours.h"
+
 namespace game::squared {
+
+using namespace plat::colours;
 
 const std::array<BoardLine, kLines + 1> linedots = {{
     {"", "", 0},
-    {"F-L-3", "M-L-3", 0x000000FF},  // 1
-    {"M-L-3", "B-L-3", 0x0000FFFF},  // 2
-    {"F-C-3", "M-C-3", 0x000000FF},  // 3
-    {"M-C-3", "B-C-3", 0x0000FFFF},  // 4
-    {"F-R-3", "M-R-3", 0x00000000},  // 5
-    {"M-R-3", "B-R-3", 0x0000FF00},  // 6
-    {"B-C-3", "B-R-3", 0x0000FF00},  // 7
-    {"M-C-3", "M-R-3", 0x0000FF00},  // 8
-    {"F-C-3", "F-R-3", 0x00000000},  // 9
-    {"B-L-3", "B-C-3", 0x0000FFFF},  // 10
-    {"M-L-3", "M-C-3", 0x0000FFFF},  // 11
-    {"F-L-3", "F-C-3", 0x000000FF},  // 12
-    {"F-L-2", "M-L-2", 0x000000FF},  // 13
-    {"M-L-2", "B-L-2", 0x0000FFFF},  // 14
-    {"F-C-2", "M-C-2", 0x00000000},  // 15
-    {"M-C-2", "B-C-2", 0x0000FF00},  // 16
-    {"F-R-2", "M-R-2", 0x00000000},  // 17
-    {"M-R-2", "B-R-2", 0x0000C000},  // 18
-    {"B-C-2", "B-R-2", 0x0000C000},  // 19
-    {"M-C-2", "M-R-2", 0x00000000},  // 20
-    {"F-C-2", "F-R-2", 0x00FF00FF},  // 21
-    {"B-L-2", "B-C-2", 0x0000FFFF},  // 22
-    {"M-L-2", "M-C-2", 0x000000FF},  // 23
-    {"F-L-2", "F-C-2", 0x000000FF},  // 24
-    {"F-L-1", "M-L-1", 0x00FFFF00},  // 25
-    {"M-L-1", "B-L-1", 0x00FFFFFF},  // 26
-    {"F-C-1", "M-C-1", 0x00FFFF00},  // 27
-    {"M-C-1", "B-C-1", 0x00FFFFFF},  // 28
-    {"F-R-1", "M-R-1", 0x00FF00FF},  // 29
-    {"M-R-1", "B-R-1", 0x00FF0000},  // 30
-    {"B-C-1", "B-R-1", 0x00FF0000},  // 31
-    {"M-C-1", "M-R-1", 0x00FF0000},  // 32
-    {"F-C-1", "F-R-1", 0x00FF00FF},  // 33
-    {"B-L-1", "B-C-1", 0x00FFFFFF},  // 34
-    {"M-L-1", "M-C-1", 0x00FFFFFF},  // 35
-    {"F-L-1", "F-C-1", 0x00FFFF00},  // 36
-    {"F-L-3", "F-L-2", 0x000000FF},  // 37
-    {"M-L-3", "M-L-2", 0x0000FFFF},  // 38
-    {"B-L-3", "B-L-2", 0x0000C0C0},  // 39
-    {"F-C-3", "F-C-2", 0x000000FF},  // 40
-    {"M-C-3", "M-C-2", 0x00000000},  // 41
-    {"B-C-3", "B-C-2", 0x0000FFFF},  // 42
-    {"F-R-3", "F-R-2", 0x00000000},  // 43
-    {"M-R-3", "M-R-2", 0x00000000},  // 44
-    {"B-R-3", "B-R-2", 0x0000FF00},  // 45
-    {"F-L-2", "F-L-1", 0x00FFFF00},  // 46
-    {"M-L-2", "M-L-1", 0x00FFFFFF},  // 47
-    {"B-L-2", "B-L-1", 0x00FFFFFF},  // 48
-    {"F-C-2", "F-C-1", 0x00FFFF00},  // 49
-    {"M-C-2", "M-C-1", 0x00FF00FF},  // 50
-    {"B-C-2", "B-C-1", 0x00FFFFFF},  // 51
-    {"F-R-2", "F-R-1", 0x00FF00FF},  // 52
-    {"M-R-2", "M-R-1", 0x00FF00FF},  // 53
-    {"B-R-2", "B-R-1", 0x00FF0000},  // 54
+    {"F-L-3", "M-L-3", kRed},  // 1
+    {"M-L-3", "B-L-3", kYellow},  // 2
+    {"F-C-3", "M-C-3", kRed},  // 3
+    {"M-C-3", "B-C-3", kYellow},  // 4
+    {"F-R-3", "M-R-3", kBlack},  // 5
+    {"M-R-3", "B-R-3", kGreen},  // 6
+    {"B-C-3", "B-R-3", kGreen},  // 7
+    {"M-C-3", "M-R-3", kGreen},  // 8
+    {"F-C-3", "F-R-3", kBlack},  // 9
+    {"B-L-3", "B-C-3", kYellow},  // 10
+    {"M-L-3", "M-C-3", kYellow},  // 11
+    {"F-L-3", "F-C-3", kRed},  // 12
+    {"F-L-2", "M-L-2", kRed},  // 13
+    {"M-L-2", "B-L-2", kYellow},  // 14
+    {"F-C-2", "M-C-2", kBlack},  // 15
+    {"M-C-2", "B-C-2", kGreen},  // 16
+    {"F-R-2", "M-R-2", kBlack},  // 17
+    {"M-R-2", "B-R-2", kDarkGreen},  // 18
+    {"B-C-2", "B-R-2", kDarkGreen},  // 19
+    {"M-C-2", "M-R-2", kBlack},  // 20
+    {"F-C-2", "F-R-2", kMagenta},  // 21
+    {"B-L-2", "B-C-2", kYellow},  // 22
+    {"M-L-2", "M-C-2", kRed},  // 23
+    {"F-L-2", "F-C-2", kRed},  // 24
+    {"F-L-1", "M-L-1", kCyan},  // 25
+    {"M-L-1", "B-L-1", kWhite},  // 26
+    {"F-C-1", "M-C-1", kCyan},  // 27
+    {"M-C-1", "B-C-1", kWhite},  // 28
+    {"F-R-1", "M-R-1", kMagenta},  // 29
+    {"M-R-1", "B-R-1", kBlue},  // 30
+    {"B-C-1", "B-R-1", kBlue},  // 31
+    {"M-C-1", "M-R-1", kBlue},  // 32
+    {"F-C-1", "F-R-1", kMagenta},  // 33
+    {"B-L-1", "B-C-1", kWhite},  // 34
+    {"M-L-1", "M-C-1", kWhite},  // 35
+    {"F-L-1", "F-C-1", kCyan},  // 36
+    {"F-L-3", "F-L-2", kRed},  // 37
+    {"M-L-3", "M-L-2", kYellow},  // 38
+    {"B-L-3", "B-L-2", kOchre},  // 39
+    {"F-C-3", "F-C-2", kRed},  // 40
+    {"M-C-3", "M-C-2", kBlack},  // 41
+    {"B-C-3", "B-C-2", kYellow},  // 42
+    {"F-R-3", "F-R-2", kBlack},  // 43
+    {"M-R-3", "M-R-2", kBlack},  // 44
+    {"B-R-3", "B-R-2", kGreen},  // 45
+    {"F-L-2", "F-L-1", kCyan},  // 46
+    {"M-L-2", "M-L-1", kWhite},  // 47
+    {"B-L-2", "B-L-1", kWhite},  // 48
+    {"F-C-2", "F-C-1", kCyan},  // 49
+    {"M-C-2", "M-C-1", kMagenta},  // 50
+    {"B-C-2", "B-C-1", kWhite},  // 51
+    {"F-R-2", "F-R-1", kMagenta},  // 52
+    {"M-R-2", "M-R-1", kMagenta},  // 53
+    {"B-R-2", "B-R-1", kBlue},  // 54
 }};
 
 const std::array<std::array<int, 4>, kSquares> faceedges = {{
@@ -113,15 +117,8 @@ const std::array<std::array<int, 12>, kCubes> cubeedges = {{
 }};
 
 const std::array<plat::Colour, kCubes + 1> cubecolours = {
-    0,           //
-    0x000000FF,  // 1 red
-    0x0000FFFF,  // 2 yellow
-    0x00000000,  // 3 black
-    0x0000FF00,  // 4 green
-    0x00FFFF00,  // 5 cyan
-    0x00FFFFFF,  // 6 white
-    0x00FF00FF,  // 7 magenta
-    0x00FF0000,  // 8 blue
+    0,  // cubes 1..8:
+    kRed, kYellow, kBlack, kGreen, kCyan, kWhite, kMagenta, kBlue,
 };
 
 std::string movecode(int line) {

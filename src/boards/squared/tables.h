@@ -17,6 +17,9 @@ inline constexpr int kLines = 54;
 inline constexpr int kSquares = 36;
 inline constexpr int kCubes = 8;
 
+// A claimed line's width, in every view.
+inline constexpr int kClaimedLineWidth = 5;
+
 // A line from its from-dot to its to-dot (the order never changes), and the
 // colour it is drawn in while free (`linepalette`).
 struct BoardLine {

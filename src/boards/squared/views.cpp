@@ -14,7 +14,7 @@ void dovrel::anpaint(int ant) {
   if (c == rules::kRedStatus) c = rules::kRedLine;
   for (int m : inverseMap[static_cast<std::size_t>(ant)]) {
     plat::Line& l = inverse_[m];
-    l.setBorderWidth(5);
+    l.setBorderWidth(kClaimedLineWidth);
     l.setBorderColor(c);
   }
 }
@@ -26,7 +26,7 @@ bool dovrel::aViewIsShown() const { return inverseBox_->checked() || reverseBox_
 // one goes.
 void dovrel::viewBoxClicked(const plat::CheckBox& box, const plat::ControlArray<plat::Line>& lines, const plat::CheckBox& otherBox) {
   const bool shown = box.checked();
-  for (int i = 1; i <= 90; ++i) lines[i].setVisible(shown);
+  for (int i = 1; i <= kViewLines; ++i) lines[i].setVisible(shown);
   if (shown) {
     const plat::Size screen = runtime().screenSize();
     setBounds(0, 0, screen.width, screen.height);

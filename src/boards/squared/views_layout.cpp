@@ -1,6 +1,10 @@
 #include "boards/squared/views_layout.h"
 
+#include "platform/colours.h"
+
 namespace game::squared {
+
+using namespace plat::colours;
 
 const std::array<DotPlace, 27> reverseViewDots = {{
     {"F-L-3", {14880, 9120}},
@@ -33,150 +37,150 @@ const std::array<DotPlace, 27> reverseViewDots = {{
 }};
 
 const std::array<LineColour, 20> reverseColoursAtLoad = {{
-    {4, 0x00FFFF00},
-    {8, 0x00000000},
-    {13, 0x00FFFF00},
-    {14, 0x00FFFFFF},
-    {15, 0x00FFFF00},
-    {16, 0x00FFFFFF},
-    {18, 0x0000FF00},
-    {19, 0x00FF0000},
-    {20, 0x00FF0000},
-    {32, 0x00FF00FF},
-    {35, 0x00FFFF00},
-    {38, 0x000000FF},
-    {39, 0x0000FFFF},
-    {40, 0x00000000},
-    {41, 0x0000FFFF},
-    {42, 0x00FFFF00},
-    {44, 0x0000FF00},
-    {49, 0x00FF00FF},
-    {50, 0x00FFFFFF},
-    {51, 0x00FF0000},
+    {4, kCyan},
+    {8, kBlack},
+    {13, kCyan},
+    {14, kWhite},
+    {15, kCyan},
+    {16, kWhite},
+    {18, kGreen},
+    {19, kBlue},
+    {20, kBlue},
+    {32, kMagenta},
+    {35, kCyan},
+    {38, kRed},
+    {39, kYellow},
+    {40, kBlack},
+    {41, kYellow},
+    {42, kCyan},
+    {44, kGreen},
+    {49, kMagenta},
+    {50, kWhite},
+    {51, kBlue},
 }};
 
 const std::vector<StrokesOf> reverseViewStrokes = {
-    {3, {0x00000000}},
-    {4, {0x0000FFFF}},
-    {8, {0x0000FF00}},
-    {11, {0x000000FF}},
-    {13, {0x000000FF}},
-    {14, {0x0000FFFF}},
-    {15, {0x000000FF, 0x00FF00FF}},
-    {16, {0x00FF0000, 0x0000FFFF}},
-    {17, {0x00FF00FF}},
-    {18, {0x00FF0000}},
-    {19, {0x0000FF00}},
-    {20, {0x00FF00FF, 0x0000FF00}},
-    {21, {0x00000000}},
-    {22, {0x00FFFFFF}},
-    {23, {0x0000FFFF, 0x00FFFF00}},
-    {24, {0x00FFFF00}},
-    {27, {0x00FF00FF}},
-    {28, {0x00FF0000}},
-    {32, {0x00FF0000}},
-    {35, {0x00FFFFFF}},
-    {38, {0x0000FFFF}},
-    {40, {0x000000FF}},
-    {41, {0x000000FF, 0x0000FF00}},
-    {42, {0x0000FFFF}},
-    {44, {0x00000000}},
-    {47, {0x00FFFF00}},
-    {49, {0x00FFFF00}},
-    {50, {0x00FFFF00, 0x00FF0000}},
-    {51, {0x00FFFFFF}},
-    {53, {0x00FF0000}},
+    {3, {kBlack}},
+    {4, {kYellow}},
+    {8, {kGreen}},
+    {11, {kRed}},
+    {13, {kRed}},
+    {14, {kYellow}},
+    {15, {kRed, kMagenta}},
+    {16, {kBlue, kYellow}},
+    {17, {kMagenta}},
+    {18, {kBlue}},
+    {19, {kGreen}},
+    {20, {kMagenta, kGreen}},
+    {21, {kBlack}},
+    {22, {kWhite}},
+    {23, {kYellow, kCyan}},
+    {24, {kCyan}},
+    {27, {kMagenta}},
+    {28, {kBlue}},
+    {32, {kBlue}},
+    {35, {kWhite}},
+    {38, {kYellow}},
+    {40, {kRed}},
+    {41, {kRed, kGreen}},
+    {42, {kYellow}},
+    {44, {kBlack}},
+    {47, {kCyan}},
+    {49, {kCyan}},
+    {50, {kCyan, kBlue}},
+    {51, {kWhite}},
+    {53, {kBlue}},
 };
 
 const std::array<InverseLine, kLines + 1> inverseLines = {{
     {0, 0},
-    {16, 0x00FFFF00},  // 1
-    {41, 0x00FFFFFF},  // 2
-    {28, 0x000000FF},  // 3
-    {23, 0x00FF0000},  // 4
-    {15, 0x00FFFFFF},  // 5
-    {29, 0x0000FFFF},  // 6
-    {25, 0x0000FF00},  // 7
-    {36, 0x0000FF00},  // 8
-    {5, 0x00FFFFFF},  // 9
-    {33, 0x0000FFFF},  // 10
-    {32, 0x000000FF},  // 11
-    {20, 0x000000FF},  // 12
-    {18, 0x00FFFF00},  // 13
-    {9, 0x00FFFFFF},  // 14
-    {30, 0x000000FF},  // 15
-    {43, 0x00FFFFFF},  // 16
-    {26, 0x00000000},  // 17
-    {34, 0x00000000},  // 18
-    {11, 0x00FF0000},  // 19
-    {3, 0x00FF0000},  // 20
-    {24, 0x00FF0000},  // 21
-    {13, 0x00FF0000},  // 22
-    {31, 0x000000FF},  // 23
-    {19, 0x000000FF},  // 24
-    {6, 0x00FFFF00},  // 25
-    {14, 0x00000000},  // 26
-    {4, 0x00FFFF00},  // 27
-    {21, 0x0000FFFF},  // 28
-    {2, 0x00FF00FF},  // 29
-    {1, 0x00FF0000},  // 30
-    {12, 0x00FF0000},  // 31
-    {17, 0x0000FFFF},  // 32
-    {10, 0x00FF00FF},  // 33
-    {49, 0x0000FFFF},  // 34
-    {8, 0x00FFFF00},  // 35
-    {7, 0x00FFFF00},  // 36
-    {50, 0x0000FFFF},  // 37
-    {53, 0x0000FFFF},  // 38
-    {52, 0x0000FFFF},  // 39
-    {51, 0x000000FF},  // 40
-    {54, 0x000000FF},  // 41
-    {27, 0x0000FFFF},  // 42
-    {48, 0x00000000},  // 43
-    {35, 0x0000FF00},  // 44
-    {46, 0x0000FF00},  // 45
-    {45, 0x00FFFF00},  // 46
-    {47, 0x0000FF00},  // 47
-    {22, 0x00000000},  // 48
-    {42, 0x00FFFF00},  // 49
-    {44, 0x00FFFF00},  // 50
-    {40, 0x00FF0000},  // 51
-    {39, 0x00FF00FF},  // 52
-    {38, 0x00FF0000},  // 53
-    {37, 0x00FF0000},  // 54
+    {16, kCyan},  // 1
+    {41, kWhite},  // 2
+    {28, kRed},  // 3
+    {23, kBlue},  // 4
+    {15, kWhite},  // 5
+    {29, kYellow},  // 6
+    {25, kGreen},  // 7
+    {36, kGreen},  // 8
+    {5, kWhite},  // 9
+    {33, kYellow},  // 10
+    {32, kRed},  // 11
+    {20, kRed},  // 12
+    {18, kCyan},  // 13
+    {9, kWhite},  // 14
+    {30, kRed},  // 15
+    {43, kWhite},  // 16
+    {26, kBlack},  // 17
+    {34, kBlack},  // 18
+    {11, kBlue},  // 19
+    {3, kBlue},  // 20
+    {24, kBlue},  // 21
+    {13, kBlue},  // 22
+    {31, kRed},  // 23
+    {19, kRed},  // 24
+    {6, kCyan},  // 25
+    {14, kBlack},  // 26
+    {4, kCyan},  // 27
+    {21, kYellow},  // 28
+    {2, kMagenta},  // 29
+    {1, kBlue},  // 30
+    {12, kBlue},  // 31
+    {17, kYellow},  // 32
+    {10, kMagenta},  // 33
+    {49, kYellow},  // 34
+    {8, kCyan},  // 35
+    {7, kCyan},  // 36
+    {50, kYellow},  // 37
+    {53, kYellow},  // 38
+    {52, kYellow},  // 39
+    {51, kRed},  // 40
+    {54, kRed},  // 41
+    {27, kYellow},  // 42
+    {48, kBlack},  // 43
+    {35, kGreen},  // 44
+    {46, kGreen},  // 45
+    {45, kCyan},  // 46
+    {47, kGreen},  // 47
+    {22, kBlack},  // 48
+    {42, kCyan},  // 49
+    {44, kCyan},  // 50
+    {40, kBlue},  // 51
+    {39, kMagenta},  // 52
+    {38, kBlue},  // 53
+    {37, kBlue},  // 54
 }};
 
 const std::vector<StrokesOf> inverseViewStrokes = {
-    {3, {0x00FFFFFF}},
-    {4, {0x00FF00FF}},
-    {8, {0x00FFFFFF}},
-    {11, {0x00FF00FF}},
-    {13, {0x0000FF00}},
-    {14, {0x00FF00FF}},
-    {15, {0x0000FFFF, 0x00FF0000}},
-    {16, {0x00FF00FF, 0x000000FF}},
-    {17, {0x00FFFFFF}},
-    {18, {0x000000FF}},
-    {19, {0x00FFFF00}},
-    {20, {0x00FFFF00, 0x0000FFFF}},
-    {21, {0x00FFFFFF}},
-    {22, {0x00FF00FF}},
-    {23, {0x00FF00FF, 0x0000FF00}},
-    {24, {0x0000FF00}},
-    {27, {0x00FFFF00}},
-    {28, {0x00000000}},
-    {32, {0x0000FFFF}},
-    {35, {0x00000000}},
-    {38, {0x00FF00FF}},
-    {40, {0x00FFFFFF}},
-    {41, {0x00FF0000, 0x00FFFF00}},
-    {42, {0x00FF00FF}},
-    {44, {0x00FFFFFF}},
-    {47, {0x00000000}},
-    {49, {0x00FFFF00}},
-    {50, {0x000000FF, 0x0000FF00}},
-    {51, {0x00000000}},
-    {53, {0x000000FF}},
+    {3, {kWhite}},
+    {4, {kMagenta}},
+    {8, {kWhite}},
+    {11, {kMagenta}},
+    {13, {kGreen}},
+    {14, {kMagenta}},
+    {15, {kYellow, kBlue}},
+    {16, {kMagenta, kRed}},
+    {17, {kWhite}},
+    {18, {kRed}},
+    {19, {kCyan}},
+    {20, {kCyan, kYellow}},
+    {21, {kWhite}},
+    {22, {kMagenta}},
+    {23, {kMagenta, kGreen}},
+    {24, {kGreen}},
+    {27, {kCyan}},
+    {28, {kBlack}},
+    {32, {kYellow}},
+    {35, {kBlack}},
+    {38, {kMagenta}},
+    {40, {kWhite}},
+    {41, {kBlue, kCyan}},
+    {42, {kMagenta}},
+    {44, {kWhite}},
+    {47, {kBlack}},
+    {49, {kCyan}},
+    {50, {kRed, kGreen}},
+    {51, {kBlack}},
+    {53, {kRed}},
 };
 
 const std::array<std::vector<int>, kLines + 1> inverseMap = {{

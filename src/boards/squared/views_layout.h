@@ -12,6 +12,10 @@
 
 namespace game::squared {
 
+// The lines of each of the two views, `bN(1..90)` and `aN(1..90)`: the 54
+// board lines, then their static strokes.
+inline constexpr int kViewLines = 90;
+
 // ---- reverse view: `bN(1..54)` join the board lines' dots at these points
 extern const std::array<DotPlace, 27> reverseViewDots;
 

@@ -248,6 +248,15 @@ TEST(HintLines, EveryPositionHasOneHintLineInTheFigureOfItsCubes) {
   EXPECT_EQ(seen.size(), 32u);
 }
 
+TEST(HintLines, TheTrianglesAndTheFiguresHoldTheirLinesAndNoMore) {
+  EXPECT_EQ(kScreenCubes * kTriangleLines + 2 * kFigureLines, kPositions);
+  for (int p = 1; p <= kPositions; ++p) {
+    const HintLine h = hintLineOf(p);
+    EXPECT_GE(h.index, 1) << p;
+    EXPECT_LE(h.index, h.figure == HintFigure::Triangle ? kTriangleLines : kFigureLines) << p;
+  }
+}
+
 TEST(HintLines, EachLineHasItsOwnColour) {
   for (int k = 1; k <= kScreenCubes; ++k)
     EXPECT_EQ(triangleColour(k), k == 2 ? 0x000000C0u : k == 8 ? 0x00000000u : homeColours[static_cast<std::size_t>(k)]) << k;
@@ -367,6 +376,11 @@ TEST(ViewTurns, EachRingHasOneButtonForEachDirectionInItsOwnFrameAndTheInFourDCo
   EXPECT_EQ(turnButtonOf(TurnFrame::External, 8), nullptr);
   EXPECT_EQ(turnButtonOf(TurnFrame::Internal, 6), nullptr);
   EXPECT_EQ(turnButtonOf(TurnFrame::Internal, -1), nullptr);
+}
+
+TEST(ViewTurns, TheButtonsThatTurnARingComeFirstInTheExternalFrame) {
+  for (int i = 0; i < kExternalButtons; ++i)
+    EXPECT_EQ(turnButtonOf(TurnFrame::External, i)->ring >= 0, i < kTurningExternalButtons) << i;
 }
 
 TEST(ViewTurns, CountersStepRoundFourValuesAndTheSavedVisibilityComesFromTheLeadingCube) {

@@ -226,4 +226,12 @@ TEST(InverseView, TheMapSendsCornersInwardAndTheCentreOut) {
   EXPECT_EQ(inverseViewStrokes.size(), 30u);
 }
 
+TEST(ExtraViews, EachHoldsTheBoardLinesAndThenAStrokeForEveryOtherCubeOfALine) {
+  for (const auto* strokes : {&reverseViewStrokes, &inverseViewStrokes}) {
+    int n = kLines;
+    for (const StrokesOf& s : *strokes) n += static_cast<int>(s.colours.size());
+    EXPECT_EQ(n, kViewLines);
+  }
+}
+
 }  // namespace
