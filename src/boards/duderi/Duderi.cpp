@@ -1,5 +1,5 @@
-// The Duderi window's load, activation, close and New, and its Display and
-// Pyramids items.
+// The Duderi window's load, activation and close, the label frames, the
+// after-move engine, and its Display and Pyramids items.
 #include "boards/duderi/Duderi.h"
 
 #include "boards/duderi/profile.h"
@@ -10,19 +10,13 @@
 
 namespace game::duderi {
 
-namespace {
-
-constexpr const char* kNoFromDot = "      ";
-
-}  // namespace
-
 Duderi::Duderi(plat::Runtime& rt) : Form(rt, kName), game_(duderiProfile()) {}
 
 const rules::SlotTable& Duderi::faceedges() const { return duderiProfile().squares; }
 
 int Duderi::mode() const { return game_.gamemode; }
 
-bool Duderi::onePlayer() const { return players_[0]->checked(); }
+bool Duderi::onePlayer() const { return shared_.onePlayer->checked(); }
 
 void Duderi::onLoad() {
   // The triangle table is constant (faceedges()).  The close routine empties
@@ -30,7 +24,7 @@ void Duderi::onLoad() {
   // a fresh game of Nurel with Blue to move and no half-made move.  The
   // board has no clock: its time per turn stays the rules' own.
   game_.resetAtLoad(rules::ClockTime{}.sdtime);
-  fromName_->setCaption(kNoFromDot);
+  shared_.moveEntry.blankFromName();
   centreOnScreen();
 }
 
@@ -41,35 +35,16 @@ void Duderi::onUnload() {
 
 void Duderi::onActivate() { bevels(); }
 
+void Duderi::checkwins() { rules::checkwins(port_); }
+
 void Duderi::bevels() {
-  for (const plat::Label* l : {blueCaption_, redCaption_, lastMove_, lastMoveCaption_, redPointsBox_, bluePointsBox_}) bevel(*l);
+  for (const plat::Label* l : {blueCaption_, redCaption_, shared_.lastMove, lastMoveCaption_, redPointsBox_, bluePointsBox_}) bevel(*l);
 }
 
 void Duderi::bevel(const plat::Label& label) {
   // The last move's caption and text, and the status line, get a thin light side.
-  const bool thin = &label == lastMoveCaption_ || &label == lastMove_ || &label == status_;
+  const bool thin = &label == lastMoveCaption_ || &label == shared_.lastMove || &label == shared_.status;
   window_parts::drawLabelFrame(*this, label, thin);
-}
-
-void Duderi::newGame() {
-  const bool twoPlayers = players_[1]->checked();
-  // Closed and opened afresh: every control comes back from the design, and
-  // the frames are drawn as the window is shown.
-  unload();
-  show();
-  players_[1]->setChecked(twoPlayers);
-  players_[0]->setChecked(!twoPlayers);
-  // Every game after New is Nurel.
-  for (plat::MenuItem* g : games_) g->setChecked(false);
-  games_[0]->setChecked(true);
-  game_.gamemode = rules::kNurel;
-  rules::menuunlock(port_);
-  game_.clearClaims();
-  for (plat::Label* l : {blueScore_, redScore_, bluePoints_, redPoints_}) l->setCaption("0");
-  game_.tomove = 0;
-  status_->setForeColor(rules::kBlueStatus);
-  status_->setCaption(duderiProfile().openingText);
-  bevels();
 }
 
 void Duderi::toggleGrid() {

@@ -6,6 +6,7 @@
 #include "boards/duderi/layout.h"
 #include "boards/duderi/profile.h"
 #include "boards/rules/game_menu.h"
+#include "boards/rules/two_click_move.h"
 #include "boards/window_parts/side_labels.h"
 #include "platform/colours.h"
 #include "shell/programs_menu.h"
@@ -21,7 +22,6 @@ using plat::Align;
 using plat::Label;
 using plat::Name;
 
-
 // The launcher and the other boards open this window by that name.
 static_assert(std::string_view(Duderi::kName) == windows::kDuderi);
 
@@ -35,35 +35,19 @@ void Duderi::build() {
   // What is drawn on the window (the label frames) stays through repaints,
   // beneath the labels.
   setAutoRedraw(true);
+  shared_ = {};
   // The menu bar first: the client area lies below it.
   buildMenus();
   setClientSize(kClientSize.width, kClientSize.height);
   buildBoard();
   buildLabels();
-  shareControls();
-}
-
-void Duderi::shareControls() {
-  shared_ = {};
-  shared_.lines = LN_;
-  shared_.status = status_;
-  shared_.scores = {blueScore_, redScore_};
-  shared_.points = {bluePoints_, redPoints_};
-  shared_.turnMarkers = {blueTurn_, redTurn_};
-  shared_.lastMove = lastMove_;
-  shared_.moveEntry = {.focusHolder = focusHolder_, .fromName = fromName_, .toName = toName_};
-  shared_.modeLabel = modeLabel_;
-  shared_.modes = menuArray("ga");
-  shared_.onePlayer = players_[0];
-  shared_.twoPlayers = players_[1];
-  shared_.sound = sound_;
 }
 
 void Duderi::buildBoard() {
   for (int line = 1; line <= kLines; ++line) {
     add<plat::Line>(Name("LN", line), plat::lineProps(lineEnds(line), designColour(line)));
   }
-  LN_ = array<plat::Line>("LN");
+  shared_.lines = array<plat::Line>("LN");
   for (const BorderLine& b : kBorderLines)
     add<plat::Line>(Name("Line1", b.index), plat::lineProps(b.ends, b.colour, {.width = b.width}));
 
@@ -71,12 +55,10 @@ void Duderi::buildBoard() {
   // on dots.
   for (int dot = 1; dot <= kDots; ++dot) {
     const DotPlace& p = dotPlace(dot);
-    plat::OptionButton& button = add<plat::OptionButton>(
-        p.control, {.rect = {p.button.x, p.button.y, kDotSize, kDotSize}, .caption = p.control, .backColor = kGrey});
-    button.onClick = [this, dot] { clickDot(dot); };
-    dots_[static_cast<std::size_t>(dot)] = &button;
+    add<plat::OptionButton>(p.control, {.rect = {p.button.x, p.button.y, kDotSize, kDotSize}, .caption = p.control, .backColor = kGrey})
+        .onClick = [this, dot] { rules::clickDot(port_, dot); };
   }
-  focusHolder_ = &add<plat::OptionButton>(
+  shared_.moveEntry.focusHolder = &add<plat::OptionButton>(
       "Option1", {.rect = {kFocusHolderAt.x, kFocusHolderAt.y, kDotSize, kDotSize}, .caption = "Option1", .backColor = kSilver,
                   .focusHolder = true});
 
@@ -95,36 +77,37 @@ void Duderi::buildLabels() {
   const window_parts::SideLabelLook look = {.statusText = duderiProfile().openingText.c_str()};
   const window_parts::SideLabelPlace sides[] = {
       {BluePlate, "Label1", {360, 240, 855, 255}, &blueCaption_},
-      {BlueScore, "Label5", {1440, 240, 735, 495}, &blueScore_},
-      {BlueMarker, "Label4", {360, 600, 855, 255}, &blueTurn_},
+      {BlueScore, "Label5", {1440, 240, 735, 495}, &shared_.scores.blue},
+      {BlueMarker, "Label4", {360, 600, 855, 255}, &shared_.turnMarkers.blue},
       {RedPlate, "Label2", {5280, 240, 855, 255}, &redCaption_},
-      {RedScore, "Label6", {6360, 240, 735, 495}, &redScore_},
-      {RedMarker, "Label3", {5280, 600, 855, 255}, &redTurn_},
+      {RedScore, "Label6", {6360, 240, 735, 495}, &shared_.scores.red},
+      {RedMarker, "Label3", {5280, 600, 855, 255}, &shared_.turnMarkers.red},
   };
   window_parts::addSideLabels(*this, sides, look);
   // "Clear" drops a half-made move.
-  clear_ = &add<plat::CommandButton>("Command1", {.rect = {7320, 480, 735, 375}, .caption = "Clear"});
-  clear_->onClick = [this] { clearMove(); };
+  add<plat::CommandButton>("Command1", {.rect = {7320, 480, 735, 375}, .caption = "Clear"}).onClick = [this] {
+    rules::clearDotMove(port_);
+  };
 
   // The move being made and the last one.
   auto caption = [this](const char* name, plat::Rect r, const char* text, Align align = Align::Left) -> Label& {
     return add<Label>(name, {.rect = r, .caption = text, .foreColor = kWhite, .transparent = true, .align = align});
   };
   caption("Label7", {6000, 1200, 615, 255}, "From..");
-  fromName_ = &caption("Label8", {6720, 1200, 375, 255}, "");
+  shared_.moveEntry.fromName = &caption("Label8", {6720, 1200, 375, 255}, "");
   caption("Label9", {7200, 1200, 375, 255}, "to..");
-  toName_ = &caption("Label10", {7680, 1200, 495, 255}, "");
+  shared_.moveEntry.toName = &caption("Label10", {7680, 1200, 495, 255}, "");
   lastMoveCaption_ = &caption("Label20", {6840, 2040, 1095, 225}, "Last Move:", Align::Centre);
-  lastMove_ = &caption("Label21", {6600, 2520, 1455, 225}, "", Align::Centre);
+  shared_.lastMove = &caption("Label21", {6600, 2520, 1455, 225}, "", Align::Centre);
 
   // The bottom row: the game, Blue's points, the status line, Red's points.
   const window_parts::SideLabelPlace bottom[] = {
-      {Mode, "Label36", {240, 6120, 1695, 260}, &modeLabel_},
+      {Mode, "Label36", {240, 6120, 1695, 260}, &shared_.modeLabel},
       {BluePointsBox, "Label32", {120, 6720, 2055, 255}, &bluePointsBox_},
-      {BluePoints, "Label29", {720, 6740, 1425, 210}, &bluePoints_},
-      {Status, "Label33", {2400, 6720, 3495, 255}, &status_},
+      {BluePoints, "Label29", {720, 6740, 1425, 210}, &shared_.points.blue},
+      {Status, "Label33", {2400, 6720, 3495, 255}, &shared_.status},
       {RedPointsBox, "Label31", {6120, 6720, 2100, 255}, &redPointsBox_},
-      {RedPoints, "Label30", {6720, 6740, 1425, 210}, &redPoints_},
+      {RedPoints, "Label30", {6720, 6740, 1425, 210}, &shared_.points.red},
   };
   window_parts::addSideLabels(*this, bottom, look);
 }
@@ -142,20 +125,21 @@ void Duderi::buildMenus() {
   addProgramItems(*this, addMenu(nullptr, "opt", "Programs"), programs::kMainBoards);
 
   auto& zw = addMenu(nullptr, "zw", "Games Menu");
-  const char* games[] = {"Nurel", "Tworel"};
-  for (int i = 0; i <= 1; ++i) {
-    games_[static_cast<std::size_t>(i)] = &addMenu(&zw, Name("ga", i), games[i], {.checked = i == 0});
-    games_[static_cast<std::size_t>(i)]->onClick = [this, i] { rules::chooseMode(port_, i); };
+  shared_.modes = plat::ControlArray<plat::MenuItem>("ga");
+  // The line games without Dovrel, named as the mode label names them.
+  for (int i = rules::kNurel; i <= rules::kTworel; ++i) {
+    auto& item = addMenu(&zw, Name("ga", i), rules::kLineGameNames[static_cast<std::size_t>(i)], {.checked = i == rules::kNurel});
+    item.onClick = [this, i] { rules::chooseMode(port_, i); };
+    shared_.modes.add(i, item);
   }
 
   auto& kkj = addMenu(nullptr, "kkj", "Options");
-  const char* players[] = {"&1 player", "&2 player"};
-  for (int i = 0; i <= 1; ++i) {
-    players_[static_cast<std::size_t>(i)] = &addMenu(&kkj, Name("ip", i), players[i], {.checked = i == 0});
-    players_[static_cast<std::size_t>(i)]->onClick = [this, i] { rules::choosePlayers(port_, i); };
-  }
+  shared_.onePlayer = &addMenu(&kkj, Name("ip", 0), "&1 player", {.checked = true});
+  shared_.onePlayer->onClick = [this] { rules::choosePlayers(port_, 0); };
+  shared_.twoPlayers = &addMenu(&kkj, Name("ip", 1), "&2 player");
+  shared_.twoPlayers->onClick = [this] { rules::choosePlayers(port_, 1); };
   // Gates the completion beep; nothing shows it, so the beep always sounds.
-  sound_ = &addMenu(&kkj, "snd", "&Sound", {.checked = true, .visible = false});
+  shared_.sound = &addMenu(&kkj, "snd", "&Sound", {.checked = true, .visible = false});
 
   auto& dis = addMenu(nullptr, "dis", "&Display");
   grid_ = &addMenu(&dis, "grid", "&Grid");

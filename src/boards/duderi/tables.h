@@ -90,6 +90,6 @@ constexpr int faceEdge(int slot, int triangle) {
 }
 
 // A dot's name in every text: its number.
-std::string dotname(int dot);
+inline std::string dotname(int dot) { return std::to_string(dot); }
 
 }  // namespace game::duderi

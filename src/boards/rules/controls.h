@@ -13,6 +13,9 @@
 
 namespace game::rules {
 
+// The from-name holder's text when no dot is chosen: six blanks.
+inline constexpr const char* kNoFromDot = "      ";
+
 // The move entry: the move box that takes a typed move, its "Enter" button,
 // the off-screen control that holds the focus while the engine runs (on the
 // boards of two-click moves, the option button that takes the dots' group
@@ -25,6 +28,11 @@ struct MoveEntry {
   plat::Control* focusHolder = nullptr;
   plat::Label* fromName = nullptr;
   plat::Label* toName = nullptr;
+
+  // The from-name holder blanked, where the board has one.
+  void blankFromName() const {
+    if (fromName) fromName->setCaption(kNoFromDot);
+  }
 };
 
 struct BoardControls {

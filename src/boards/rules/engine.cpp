@@ -11,9 +11,6 @@ namespace game::rules {
 namespace {
 
 // The steps of the move entry, on a board that has one.
-void clearFromName(const BoardControls& c) {
-  if (c.moveEntry.fromName) c.moveEntry.fromName->setCaption("      ");
-}
 void clearMoveBox(const BoardControls& c) {
   if (c.moveEntry.box) c.moveEntry.box->setText("");
 }
@@ -38,7 +35,7 @@ Side scoreTurn(Board& b, int n, int mode, Side scorer) {
   c.showTurn(scorer);
   addToCaption(*c.scores[scorer], n);
   b.game().fromdot = 0;
-  clearFromName(c);
+  c.moveEntry.blankFromName();
   return next;
 }
 
@@ -129,7 +126,7 @@ Side flipTurn(Board& b) {
 
 void badmove(Board& b) {
   const BoardControls& c = b.controls();
-  clearFromName(c);
+  c.moveEntry.blankFromName();
   takeFocusHolder(b);
   b.runtime().msgBox(b.profile().invalidMoveText);
   clearMoveBox(c);

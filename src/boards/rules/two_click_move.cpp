@@ -7,10 +7,16 @@ namespace game::rules {
 
 namespace {
 
-constexpr const char* kNoFromDot = "      ";  // six blanks
-constexpr const char* kNoToDot = "     ";     // five blanks
+constexpr const char* kNoToDot = "     ";  // five blanks
 
 }  // namespace
+
+void DotBoard::nameMove(int line) {
+  const LineNames names = lineNames(line);
+  const MoveEntry& e = controls().moveEntry;
+  e.fromName->setCaption(names.from);
+  e.toName->setCaption(names.to);
+}
 
 void clickDot(DotBoard& b, int dot) {
   GameState& g = b.game();
@@ -44,7 +50,7 @@ void clearDotMove(Board& b) {
   const MoveEntry& e = b.controls().moveEntry;
   b.window().setFocus(*e.focusHolder);
   b.game().fromdot = 0;
-  e.fromName->setCaption(kNoFromDot);
+  e.blankFromName();
 }
 
 void refuseDotMove(Board& b) {
@@ -52,7 +58,7 @@ void refuseDotMove(Board& b) {
   g.tomove = g.tomove == 1 ? 0 : 1;
   b.controls().showTurn(sideOfToMove(g.tomove));
   g.fromdot = 0;
-  b.controls().moveEntry.fromName->setCaption(kNoFromDot);
+  b.controls().moveEntry.blankFromName();
   b.runtime().msgBox(b.profile().invalidMoveText);
 }
 

@@ -28,6 +28,10 @@ class DotBoard : public Board {
  public:
   using Board::Board;
 
+  // The computer's move named by the line's names (lineNames) in the name
+  // holders beside "From.." and "to..".
+  void nameMove(int line) override;
+
   // `dotname`: the dot's name in the name holders and the moves list.
   virtual std::string dotName(int dot) const = 0;
   // The line joining two dots; 0 when none does (the same dot included).

@@ -23,7 +23,7 @@ void dovrel::onLoad() {
   setWidth(kWidth);
   setHeight(kHeight);
   centreOnScreen();
-  shared_.moveEntry.fromName->setCaption("      ");
+  shared_.moveEntry.blankFromName();
   shared_.rounds.list->addItem("");
   for (int i = 1; i <= kViewLines; ++i) {
     reverse_[i].setVisible(false);

@@ -1,6 +1,6 @@
-// The high-score list: read from "scores.hi" at every load, shown in the
-// panel, entered at the end of a Nurel game, and saved whenever an entry is
-// made and whenever OK confirms the list.
+// The end of a game, and the high-score list: read from "scores.hi" at
+// every load, shown in the panel, entered at the end of a Nurel game, and
+// saved whenever an entry is made and whenever OK confirms the list.
 #include "boards/rules/game_over.h"
 #include "boards/wall/high_score_list.h"
 #include "boards/wall/thewall.h"
@@ -19,9 +19,18 @@ constexpr const char* kNameBoxTitle = "Quellmark";
 
 void thewall::start() { high_scores::readHighScores(runtime(), kDefaultScores, hiscores_); }
 
+// The box with the verdicts by points and by score, then, in Nurel, the
+// high-score entry.  The board stays as it is, its menus locked, until New.
+void thewall::gameOver() {
+  const rules::FinalTally tally = rules::overmsg(port_);
+  // After a tie by points the winner's points of an earlier game stay.
+  if (const std::optional<rules::Side> winner = rules::pointsWinner(tally)) state_.winpoints = tally.points[*winner];
+  enterHighScore(tally);
+}
+
 void thewall::showHighScores() {
   panelTitle_->setCaption(kHighScoresTitle);
-  moves_->setVisible(false);
+  shared_.moves->setVisible(false);
   highScores_->setVisible(true);
   panel_->setVisible(true);
   highScores_->clear();
@@ -48,7 +57,7 @@ void thewall::confirmPanel() {
   panel_->setVisible(false);
   if (panelTitle_->caption() != kHighScoresTitle) return;
   saveHighScores();
-  moves_->clear();
+  shared_.moves->clear();
 }
 
 void thewall::saveHighScores() {

@@ -21,6 +21,9 @@ struct DotButton {
 inline constexpr plat::Twips kDotSize = 200;
 extern const std::array<DotButton, kDots + 1> kDotButtons;  // 1..32
 
+// Where the load routine puts the moves and high-score panel `Picture3`.
+inline constexpr plat::Point kPanelAt{60, 120};
+
 // The off-window button of the dots' option group that takes the focus so
 // that no dot shows as selected.
 inline constexpr plat::Rect kFocusHolder{116840, 1800, 255, 255};

@@ -10,7 +10,7 @@ void thewall::applyLevel(int number) {
   module(runtime()).wallboard = number;
   const Level& chosen = level(number);
   for (int l = 1; l <= kLines; ++l) {
-    LN_[l].setVisible(true);
+    shared_.lines[l].setVisible(true);
     aN_[l].setVisible(true);
   }
   for (auto [i, stub] : rN_) stub->setVisible(false);
@@ -18,18 +18,18 @@ void thewall::applyLevel(int number) {
   for (int d = 1; d <= kDots; ++d)
     if (isCorner(d)) dots_[static_cast<std::size_t>(d)]->setVisible(true);
 
-  for (int i = 1; i <= 6; ++i) levels_[static_cast<std::size_t>(i)]->setChecked(i == chosen.checkedItem);
+  for (int i = 1; i <= kCheckableLevelItems; ++i) levels_[static_cast<std::size_t>(i)]->setChecked(i == chosen.checkedItem);
   for (int l = 1; l <= kLines; ++l)
-    if (chosen.hidden.test(static_cast<std::size_t>(l))) LN_[l].setVisible(false);
+    if (chosen.hidden.test(static_cast<std::size_t>(l))) shared_.lines[l].setVisible(false);
   if (chosen.hidesCorners)
     for (int d = 1; d <= kDots; ++d)
       if (isCorner(d)) dots_[static_cast<std::size_t>(d)]->setVisible(false);
-  movesLeft_->setCaption(std::to_string(chosen.lineCount()));
+  shared_.movesLeft->setCaption(std::to_string(chosen.lineCount()));
   state_.movesleft = chosen.lineCount();
   if (chosen.showsStubs)
     for (auto [i, stub] : rN_) stub->setVisible(true);
   for (int l = 1; l <= kLines; ++l)
-    if (!LN_[l].visible()) aN_[l].setVisible(false);
+    if (!shared_.lines[l].visible()) aN_[l].setVisible(false);
   state_.level = number;
 }
 
@@ -37,7 +37,7 @@ void thewall::fourdonly() {
   const bool on = wrapping();
   for (int l = 1; l <= kLines; ++l) {
     if (wrapIndicators().test(static_cast<std::size_t>(l))) aN_[l].setVisible(on);
-    if (!LN_[l].visible()) aN_[l].setVisible(false);
+    if (!shared_.lines[l].visible()) aN_[l].setVisible(false);
   }
 }
 
@@ -54,9 +54,9 @@ void thewall::bbland(int fwr) {
     // entry, no last move of their own.
     state_.movesleft -= static_cast<int>(others.size());
     rules::claimPartners(port_, others, rules::sideOfOwner(state_.wrapowner));
-    fromName_->setCaption("");
+    shared_.moveEntry.fromName->setCaption("");
   }
-  movesLeft_->setCaption(std::to_string(state_.movesleft));
+  shared_.movesLeft->setCaption(std::to_string(state_.movesleft));
 }
 
 }  // namespace game::wall

@@ -8,20 +8,14 @@ namespace game::wall {
 
 Port::Port(thewall& window) : DotBoard(window, wallProfile(), window.game_, window.shared_), w_(window) {}
 
+// A line, and the computer's move, are named by its two dots in the order of
+// the line table.
 rules::LineNames Port::lineNames(int line) const {
   const LineEnds e = lineEnds(line);
   return {dotname(e.from), dotname(e.to)};
 }
 
 void Port::newGame() { w_.newGame(); }
-
-// The computer's line is named by its two dots in the order of the line
-// table.
-void Port::nameMove(int line) {
-  const rules::LineNames names = lineNames(line);
-  w_.fromName_->setCaption(names.from);
-  w_.toName_->setCaption(names.to);
-}
 
 int Port::linesLeft() const { return w_.state_.movesleft; }
 

@@ -24,7 +24,6 @@ class Port : public rules::DotBoard {
   // ---- rules::Board
   rules::LineNames lineNames(int line) const override;
   void newGame() override;
-  void nameMove(int line) override;
   int linesLeft() const override;
   void computerClaimed(int line) override;
   void endGame() override;

@@ -128,7 +128,11 @@ const LineSet& wrapIndicators();
 // ---------------------------------------------------------------- levels
 
 inline constexpr int kLevels = 7;
+// The design's level, which a window opened without a level request shows.
+inline constexpr int kDesignLevel = 1;
 inline constexpr int kTesseractalWall = 7;
+// Only the Levels items 1..6 are ever checked or cleared.
+inline constexpr int kCheckableLevelItems = 6;
 
 struct Level {
   int number = 0;

@@ -7,12 +7,12 @@
 //   thewall_design.cpp  the controls and menus of the design, and the
 //                       Programs menu's boards
 //   thewall.cpp         load, activation (the label frames), close, the menu
-//                       lock, and the Games Menu, Options and Display items
-//   new_game.cpp        New: the window closes and opens again
+//                       lock, the after-move engine and the Display items
+//   new_game.cpp        New: the window closes and opens again; the Options
+//                       items Cheat and Sound
 //   levels.cpp          the Levels items, the wrap indicators, the wrap claim
-//   moves.cpp           the two-click dot moves and the after-move engine
-//   end_of_game.cpp     the end of a game: the verdicts and the high-score entry
-//   high_scores.cpp     the high-score list: read at load, shown, entered, saved
+//   high_scores.cpp     the end of a game, and the high-score list: read at
+//                       load, shown, entered, saved
 //   high_score_list.h   the list's defaults, who enters it and where
 //   port.h              the board as the shared rules see it
 //   tables.h            the board: dots, lines, squares, cubes, levels, wrapping
@@ -47,16 +47,12 @@ class thewall : public plat::Form {
   void fourdonly();
   // The wrap claim: the partners of the line just claimed go to `wrapowner`.
   void bbland(int fwr);
-  // Shows lines recoloured before a pause (the runtime repaints the windows
-  // before every pause, so nothing more is needed).
-  void reline() {}
   // Frames a label on the window's surface, and the seven labels framed at
   // every activation.
   void bevel(const plat::Label& label);
   void bevels();
-  // The game's menus locked from its first claim, and released by New.
+  // The game's menus locked, as from the first claim until New.
   void menulock();
-  void menuunlock();
   // The after-move engine: scores, flashes, the end of the game, the
   // computer's reply.
   void checkwins();
@@ -95,23 +91,26 @@ class thewall : public plat::Form {
   void buildLabels();
   void buildPanel();
   void buildMenus();
-  void shareControls();
 
   // thewall.cpp
+  void toggleGrid();
+  void showMoves();
+
+  // new_game.cpp
+  void newGame();
+  // The game cleared, with this many lines still to claim: at every close
+  // and at New.
   void resetGame(int movesLeft);
   void toggleCheat();
   void toggleSound();
-  void toggleGrid();
-  void showMoves();
-  void clearMove();
 
-  // moves.cpp
-  void clickDot(int dot);
-
-  // end_of_game.cpp
-  void gameOver();
+  // levels.cpp
+  void applyLevel(int number);
+  void toggleWrapping();
 
   // high_scores.cpp
+  // The end of a game: the verdicts, then the high-score entry.
+  void gameOver();
   void showHighScores();
   // The entry of a qualifying Nurel win, after the end-of-game box.
   void enterHighScore(const rules::FinalTally& tally);
@@ -120,58 +119,35 @@ class thewall : public plat::Form {
   // Writes the list, and says so in a box when it could not.
   void saveHighScores();
 
-  // new_game.cpp
-  void newGame();
-
-  // levels.cpp
-  void applyLevel(int number);
-  void toggleWrapping();
-
   rules::GameState game_;
   WallState state_;
   high_scores::HighScores hiscores_;
-  // The controls the shared rules touch, filled by build(), and the board as
-  // the rules see it.
-  rules::BoardControls shared_;
-  Port port_{*this};
 
-  // Controls and menus, made again at every load.
-  plat::ControlArray<plat::Line> LN_;
-  plat::ControlArray<plat::Line> aN_;
-  plat::ControlArray<plat::Line> rN_;
+  // ---- controls and menus, filled by build() at every load
+  // The controls the shared rules touch: the lines LN, the status line, the
+  // scores, points and turn markers, the moves list, the moves-left count,
+  // the last move, the dots' name holders and focus holder, the mode label,
+  // the Games Menu's items, the players items, Cheat and Sound.
+  rules::BoardControls shared_;
+  plat::ControlArray<plat::Line> aN_;             // the lines' second strokes
+  plat::ControlArray<plat::Line> rN_;             // the Tesseractal wall's stubs
   plat::ControlArray<plat::Line> gridPointers_;   // gd
   plat::ControlArray<plat::Label> gridCaptions_;  // lt
   std::array<plat::OptionButton*, kDots + 1> dots_{};  // by dot number
-  plat::OptionButton* focusHolder_ = nullptr;          // Option1
   plat::Label* blueName_ = nullptr;         // Label1
   plat::Label* redName_ = nullptr;          // Label2
-  plat::Label* blueScore_ = nullptr;        // Label5
-  plat::Label* redScore_ = nullptr;         // Label6
-  plat::Label* blueTurn_ = nullptr;         // Label4
-  plat::Label* redTurn_ = nullptr;          // Label3
-  plat::Label* fromName_ = nullptr;         // Label8
-  plat::Label* toName_ = nullptr;           // Label10
   plat::Label* movesLeftCaption_ = nullptr; // Label35
-  plat::Label* movesLeft_ = nullptr;        // Label34
   plat::Label* lastCaption_ = nullptr;      // Label20
-  plat::Label* lastMove_ = nullptr;         // Label21
-  plat::Label* modeLabel_ = nullptr;        // Label36
   plat::Label* bluePointsBox_ = nullptr;    // Label32
-  plat::Label* bluePoints_ = nullptr;       // Label29
-  plat::Label* status_ = nullptr;           // Label33
   plat::Label* redPointsBox_ = nullptr;     // Label31
-  plat::Label* redPoints_ = nullptr;        // Label30
   plat::PictureBox* panel_ = nullptr;       // Picture3
   plat::Label* panelTitle_ = nullptr;       // Label37
-  plat::ListBox* moves_ = nullptr;          // List1
   plat::ListBox* highScores_ = nullptr;     // List2
   std::array<plat::MenuItem*, kLevels + 1> levels_{};  // bd 1..7
-  std::array<plat::MenuItem*, 3> games_{};             // game 0..2
-  std::array<plat::MenuItem*, 2> players_{};           // ip 0..1
-  plat::MenuItem* cheat_ = nullptr;                    // ch
-  plat::MenuItem* sound_ = nullptr;                    // snd
   plat::MenuItem* wrapping_ = nullptr;                 // dwp
   plat::MenuItem* grid_ = nullptr;                     // grid
+
+  Port port_{*this};
 };
 
 }  // namespace game::wall

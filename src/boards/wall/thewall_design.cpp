@@ -1,6 +1,7 @@
 // The design of the Wall's window: every control and menu as the window is
 // built at each load, with its handlers attached.
 #include "boards/rules/game_menu.h"
+#include "boards/rules/two_click_move.h"
 #include "boards/wall/layout.h"
 #include "boards/wall/profile.h"
 #include "boards/wall/thewall.h"
@@ -24,6 +25,7 @@ using plat::Name;
 // The Programs menu words its first item its own way.
 constexpr ProgramItem kOwnPrograms[] = {{"2D Dovrel- Basic", windows::kDazuridu}};
 
+// The Games Menu's items, by mode.
 constexpr std::array<const char*, 3> kGameItems = {"&Nurel", "&Tworel", "&Dovrel"};
 
 }  // namespace
@@ -35,30 +37,12 @@ void thewall::build() {
   // The frames drawn round the labels stay on the window's surface, beneath
   // the controls, until the window closes.
   setAutoRedraw(true);
+  shared_ = {};
   buildMenus();
   setClientSize(kClientWidth, kClientHeight);
   buildBoard();
   buildLabels();
   buildPanel();
-  shareControls();
-}
-
-void thewall::shareControls() {
-  shared_ = {};
-  shared_.lines = LN_;
-  shared_.status = status_;
-  shared_.scores = {blueScore_, redScore_};
-  shared_.points = {bluePoints_, redPoints_};
-  shared_.turnMarkers = {blueTurn_, redTurn_};
-  shared_.moves = moves_;
-  shared_.movesLeft = movesLeft_;
-  shared_.lastMove = lastMove_;
-  shared_.moveEntry = {.focusHolder = focusHolder_, .fromName = fromName_, .toName = toName_};
-  shared_.modeLabel = modeLabel_;
-  shared_.modes = menuArray("game");
-  shared_.onePlayer = players_[0];
-  shared_.twoPlayers = players_[1];
-  shared_.sound = sound_;
 }
 
 void thewall::buildBoard() {
@@ -87,7 +71,7 @@ void thewall::buildBoard() {
   add<plat::Line>("Line16", lineProps({{6720, 1200}, {6735, 1215}}, kBlack));
   add<plat::Line>("Line2", lineProps({{98280, 3000}, {98280, 3360}}, kBlack));
 
-  LN_ = array<plat::Line>("LN");
+  shared_.lines = array<plat::Line>("LN");
   aN_ = array<plat::Line>("aN");
   rN_ = array<plat::Line>("rN");
   gridPointers_ = array<plat::Line>("gd");
@@ -98,9 +82,9 @@ void thewall::buildBoard() {
     const DotButton& b = kDotButtons[static_cast<std::size_t>(d)];
     dots_[static_cast<std::size_t>(d)] = &add<plat::OptionButton>(
         Name(b.control, b.index), {.rect = {b.at.x, b.at.y, kDotSize, kDotSize}, .backColor = kGrey});
-    dots_[static_cast<std::size_t>(d)]->onClick = [this, d] { clickDot(d); };
+    dots_[static_cast<std::size_t>(d)]->onClick = [this, d] { rules::clickDot(port_, d); };
   }
-  focusHolder_ = &add<plat::OptionButton>("Option1", {.rect = kFocusHolder, .backColor = kGrey, .focusHolder = true});
+  shared_.moveEntry.focusHolder = &add<plat::OptionButton>("Option1", {.rect = kFocusHolder, .backColor = kGrey, .focusHolder = true});
 }
 
 void thewall::buildLabels() {
@@ -108,20 +92,21 @@ void thewall::buildLabels() {
   const window_parts::SideLabelLook look = {.statusText = wallProfile().openingText.c_str()};
   const window_parts::SideLabelPlace sides[] = {
       {BluePlate, "Label1", {120, 120, 855, 255}, &blueName_},
-      {BlueScore, "Label5", {1080, 120, 615, 495}, &blueScore_},
-      {BlueMarker, "Label4", {120, 400, 855, 255}, &blueTurn_},
+      {BlueScore, "Label5", {1080, 120, 615, 495}, &shared_.scores.blue},
+      {BlueMarker, "Label4", {120, 400, 855, 255}, &shared_.turnMarkers.blue},
       {RedPlate, "Label2", {6480, 120, 855, 255}, &redName_},
-      {RedScore, "Label6", {7440, 120, 615, 495}, &redScore_},
-      {RedMarker, "Label3", {6480, 400, 855, 255}, &redTurn_},
+      {RedScore, "Label6", {7440, 120, 615, 495}, &shared_.scores.red},
+      {RedMarker, "Label3", {6480, 400, 855, 255}, &shared_.turnMarkers.red},
   };
   window_parts::addSideLabels(*this, sides, look);
 
   // The move being made: its first dot and the dot clicked last.
   add<Label>("Label7", {.rect = {2520, 120, 615, 255}, .caption = "From..", .foreColor = kBlack, .transparent = true});
-  fromName_ = &add<Label>("Label8", {.rect = {3240, 120, 615, 255}, .foreColor = kBlack, .transparent = true});
+  shared_.moveEntry.fromName = &add<Label>("Label8", {.rect = {3240, 120, 615, 255}, .foreColor = kBlack, .transparent = true});
   add<Label>("Label9", {.rect = {3960, 120, 375, 255}, .caption = "to..", .foreColor = kBlack, .transparent = true});
-  toName_ = &add<Label>("Label10", {.rect = {4440, 120, 615, 255}, .foreColor = kBlack, .transparent = true});
-  add<plat::CommandButton>("Command1", {.rect = {5280, 120, 735, 375}, .caption = "Clear"}).onClick = [this] { clearMove(); };
+  shared_.moveEntry.toName = &add<Label>("Label10", {.rect = {4440, 120, 615, 255}, .foreColor = kBlack, .transparent = true});
+  // "Clear" drops the chosen dot.
+  add<plat::CommandButton>("Command1", {.rect = {5280, 120, 735, 375}, .caption = "Clear"}).onClick = [this] { rules::clearDotMove(port_); };
 
   // The moves-left count that Cheat shows.
   movesLeftCaption_ = &add<Label>("Label35", {.rect = {120, 1440, 975, 225},
@@ -130,7 +115,7 @@ void thewall::buildLabels() {
                                               .backColor = kDarkGreen,
                                               .align = Align::Centre,
                                               .visible = false});
-  movesLeft_ = &add<Label>("Label34", {.rect = {480, 1800, 225, 195},
+  shared_.movesLeft = &add<Label>("Label34", {.rect = {480, 1800, 225, 195},
                                        .caption = "64",
                                        .foreColor = kWhite,
                                        .backColor = kPurple,
@@ -138,16 +123,16 @@ void thewall::buildLabels() {
                                        .visible = false});
 
   lastCaption_ = &add<Label>("Label20", {.rect = {7320, 5520, 735, 255}, .caption = "Last", .foreColor = kWhite, .transparent = true, .align = Align::Centre});
-  lastMove_ = &add<Label>("Label21", {.rect = {6600, 5880, 1620, 255}, .foreColor = kWhite, .transparent = true, .align = Align::Centre});
+  shared_.lastMove = &add<Label>("Label21", {.rect = {6600, 5880, 1620, 255}, .foreColor = kWhite, .transparent = true, .align = Align::Centre});
 
   // The bottom row: the mode, Blue's points, the status line, Red's points.
   const window_parts::SideLabelPlace bottom[] = {
-      {Mode, "Label36", {120, 5960, 1695, 255}, &modeLabel_},
+      {Mode, "Label36", {120, 5960, 1695, 255}, &shared_.modeLabel},
       {BluePointsBox, "Label32", {120, 6240, 2055, 255}, &bluePointsBox_},
-      {BluePoints, "Label29", {720, 6255, 1425, 210}, &bluePoints_},
-      {Status, "Label33", {2400, 6240, 3495, 255}, &status_},
+      {BluePoints, "Label29", {720, 6255, 1425, 210}, &shared_.points.blue},
+      {Status, "Label33", {2400, 6240, 3495, 255}, &shared_.status},
       {RedPointsBox, "Label31", {6120, 6240, 2100, 255}, &redPointsBox_},
-      {RedPoints, "Label30", {6640, 6255, 1425, 210}, &redPoints_},
+      {RedPoints, "Label30", {6640, 6255, 1425, 210}, &shared_.points.red},
   };
   window_parts::addSideLabels(*this, bottom, look);
 }
@@ -161,7 +146,7 @@ void thewall::buildPanel() {
                                                  .backColor = kSilver,
                                                  .font = plat::sansBold(24),
                                                  .align = Align::Centre});
-  moves_ = &add<plat::ListBox>(*panel_, "List1", {.rect = {1680, 1320, 4455, 2760}, .backColor = kSilver});
+  shared_.moves = &add<plat::ListBox>(*panel_, "List1", {.rect = {1680, 1320, 4455, 2760}, .backColor = kSilver});
   highScores_ = &add<plat::ListBox>(*panel_, "List2", {.rect = {1680, 1320, 4455, 2760}, .backColor = kSilver, .visible = false});
   add<plat::CommandButton>(*panel_, "Command4", {.rect = {3120, 4680, 1695, 375}, .caption = "OK"}).onClick = [this] { confirmPanel(); };
 }
@@ -178,27 +163,29 @@ void thewall::buildMenus() {
 
   auto& zx = addMenu(nullptr, "zx", "Levels");
   for (int i = 1; i <= kLevels; ++i) {
-    levels_[static_cast<std::size_t>(i)] = &addMenu(&zx, Name("bd", i), level(i).item, {.checked = i == 1});
+    levels_[static_cast<std::size_t>(i)] = &addMenu(&zx, Name("bd", i), level(i).item, {.checked = i == kDesignLevel});
     levels_[static_cast<std::size_t>(i)]->onClick = [this, i] { applyLevel(i); };
   }
 
   auto& xq = addMenu(nullptr, "xq", "Games Menu");
-  for (int i = 0; i <= 2; ++i) {
-    games_[static_cast<std::size_t>(i)] = &addMenu(&xq, Name("game", i), kGameItems[static_cast<std::size_t>(i)], {.checked = i == 0});
-    games_[static_cast<std::size_t>(i)]->onClick = [this, i] { rules::chooseMode(port_, i); };
+  shared_.modes = plat::ControlArray<plat::MenuItem>("game");
+  for (int i = rules::kNurel; i <= rules::kDovrel; ++i) {
+    auto& item = addMenu(&xq, Name("game", i), kGameItems[static_cast<std::size_t>(i)], {.checked = i == rules::kNurel});
+    item.onClick = [this, i] { rules::chooseMode(port_, i); };
+    shared_.modes.add(i, item);
   }
 
   auto& sd = addMenu(nullptr, "sd", "Options");
-  players_[0] = &addMenu(&sd, Name("ip", 0), "&1 Player", {.checked = true});
-  players_[0]->onClick = [this] { rules::choosePlayers(port_, 0); };
-  players_[1] = &addMenu(&sd, Name("ip", 1), "&2 Player");
-  players_[1]->onClick = [this] { rules::choosePlayers(port_, 1); };
+  shared_.onePlayer = &addMenu(&sd, Name("ip", 0), "&1 Player", {.checked = true});
+  shared_.onePlayer->onClick = [this] { rules::choosePlayers(port_, 0); };
+  shared_.twoPlayers = &addMenu(&sd, Name("ip", 1), "&2 Player");
+  shared_.twoPlayers->onClick = [this] { rules::choosePlayers(port_, 1); };
   addMenu(&sd, Name("sep", 2), "-");
-  cheat_ = &addMenu(&sd, "ch", "C&heat");
-  cheat_->onClick = [this] { toggleCheat(); };
+  shared_.cheat = &addMenu(&sd, "ch", "C&heat");
+  shared_.cheat->onClick = [this] { toggleCheat(); };
   // Out of reach, and checked: the completion beep always sounds.
-  sound_ = &addMenu(&sd, "snd", "&Sound (on older computers for win moves)", {.checked = true, .visible = false});
-  sound_->onClick = [this] { toggleSound(); };
+  shared_.sound = &addMenu(&sd, "snd", "&Sound (on older computers for win moves)", {.checked = true, .visible = false});
+  shared_.sound->onClick = [this] { toggleSound(); };
   addMenu(&sd, Name("sep", 3), "-");
   wrapping_ = &addMenu(&sd, "dwp", "Dimension wrapping");
   wrapping_->onClick = [this] { toggleWrapping(); };

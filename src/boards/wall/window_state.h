@@ -12,7 +12,7 @@ struct WallState {
   int movesleft = kLines;        // lines still to claim; the game ends at 0
   int wrapowner = rules::kBlueOwner;  // the owner a wrap claim gives the partner lines
   long winpoints = 0;            // the winner's points at the end of a game
-  int level = 1;                 // the level applied last, 1..7
+  int level = kDesignLevel;      // the level applied last, 1..7
 };
 
 }  // namespace game::wall

@@ -128,11 +128,6 @@ class DotStrip : private DotStripParts, public rules::DotBoard {
     return {};
   }
   void newGame() override { log.push_back("new"); }
-  void nameMove(int line) override {
-    const rules::LineNames names = lineNames(line);
-    ui_.moveEntry.fromName->setCaption(names.from);
-    ui_.moveEntry.toName->setCaption(names.to);
-  }
   int linesLeft() const override {
     int n = 0;
     for (int l = 1; l <= 7; ++l)
