@@ -8,6 +8,7 @@
 #include "boards/rules/sudden_death.h"
 #include "boards/rules/two_levels.h"
 #include "boards/window_parts/clock_panel.h"
+#include "boards/window_parts/flat_menus.h"
 #include "boards/window_parts/header_row.h"
 #include "boards/window_parts/rounds_column.h"
 #include "platform/colours.h"
@@ -136,13 +137,7 @@ void Form1::buildPanels() {
 }
 
 void Form1::buildMenus() {
-  using plat::fkey;
-  auto& game = addMenu(nullptr, "amc", "&Game");
-  addMenu(&game, "gmc", "New", {.shortcut = fkey(5)}).onClick = [this] { newGame(); };
-  addMenu(&game, Name("amcsep", 1), "-");
-  addMenu(&game, "ex", "E&xit", {.shortcut = fkey(9)}).onClick = [this] { exitProgram(runtime()); };
-  addMenu(&game, Name("amcsep", 2), "-");
-  addMenu(&game, "abtt", "&About...").onClick = [this] { showabout(runtime(), about::kDazuridu); };
+  window_parts::addGameMenu(*this, [this] { newGame(); }, about::kDazuridu);
 
   addProgramItems(*this, addMenu(nullptr, "opts", "Programs"), programs::kAllBoards);
 
@@ -183,10 +178,7 @@ void Form1::buildMenus() {
   addMenu(&display, Name("dm", kMovesItem), "Moves").onClick = [this] { displayItem(kMovesItem); };
   display_ = menuArray("dm");
 
-  auto& help = addMenu(nullptr, "th", "Rules and &help");
-  addMenu(&help, "rh", "Rules and Help", {.shortcut = fkey(1)}).onClick = [this] { showhelp(runtime()); };
-  addMenu(&help, "thsep", "-");
-  addMenu(&help, "abt", "About...").onClick = [this] { showabout(runtime(), about::kDazuridu); };
+  window_parts::addHelpMenu(*this, about::kDazuridu);
 }
 
 }  // namespace game::dazuridu

@@ -7,6 +7,7 @@
 #include "boards/rules/smash_referee.h"
 #include "boards/rules/sudden_death.h"
 #include "boards/window_parts/clock_panel.h"
+#include "boards/window_parts/flat_menus.h"
 #include "boards/window_parts/header_row.h"
 #include "boards/window_parts/rounds_column.h"
 #include "platform/colours.h"
@@ -71,13 +72,7 @@ void Form1c::buildPanels() {
 }
 
 void Form1c::buildMenus() {
-  using plat::fkey;
-  auto& game = addMenu(nullptr, "amc", "&Game");
-  addMenu(&game, "gmc", "New", {.shortcut = fkey(5)}).onClick = [this] { newGame(); };
-  addMenu(&game, Name("amcsep", 1), "-");
-  addMenu(&game, "ex", "E&xit", {.shortcut = fkey(9)}).onClick = [this] { exitProgram(runtime()); };
-  addMenu(&game, Name("amcsep", 2), "-");
-  addMenu(&game, "abtt", "&About...").onClick = [this] { showabout(runtime(), about::kOurHouse); };
+  window_parts::addGameMenu(*this, [this] { newGame(); }, about::kOurHouse);
 
   // The check mark on the 2D board's item marks nothing.
   addProgramItems(*this, addMenu(nullptr, "opts", "Programs"), programs::kMainBoards, {.checked = windows::kDazuridu});
@@ -118,10 +113,7 @@ void Form1c::buildMenus() {
   addMenu(&display, Name("dm", 3), "-");
   addMenu(&display, Name("dm", 4), "Moves");
 
-  auto& help = addMenu(nullptr, "th", "Rules and &help");
-  addMenu(&help, "rh", "Rules and Help", {.shortcut = fkey(1)}).onClick = [this] { showhelp(runtime()); };
-  addMenu(&help, "thsep", "-");
-  addMenu(&help, "abt", "About...").onClick = [this] { showabout(runtime(), about::kOurHouse); };
+  window_parts::addHelpMenu(*this, about::kOurHouse);
 }
 
 }  // namespace game::ourhouse

@@ -6,6 +6,7 @@
 #include "boards/wheel/Form1b.h"
 #include "boards/wheel/layout.h"
 #include "boards/window_parts/clock_panel.h"
+#include "boards/window_parts/flat_menus.h"
 #include "boards/window_parts/header_row.h"
 #include "boards/window_parts/rounds_column.h"
 #include "platform/colours.h"
@@ -92,13 +93,7 @@ void Form1b::buildPanels() {
 }
 
 void Form1b::buildMenus() {
-  using plat::fkey;
-  auto& game = addMenu(nullptr, "amc", "&Game");
-  addMenu(&game, "gmc", "New", {.shortcut = fkey(5)}).onClick = [this] { newGame(); };
-  addMenu(&game, Name("amcsep", 1), "-");
-  addMenu(&game, "ex", "E&xit", {.shortcut = fkey(9)}).onClick = [this] { exitProgram(runtime()); };
-  addMenu(&game, Name("amcsep", 2), "-");
-  addMenu(&game, "abtt", "&About...").onClick = [this] { showabout(runtime(), about::kBeyondVeziduzodo); };
+  window_parts::addGameMenu(*this, [this] { newGame(); }, about::kBeyondVeziduzodo);
 
   addProgramItems(*this, addMenu(nullptr, "opts", "Programs"), programs::kMainBoards, {.checked = windows::kDazuridu});
 
@@ -128,10 +123,7 @@ void Form1b::buildMenus() {
   auto& sudden = addMenu(&options, "sdm", "Sudden Death");
   shared_.noTimeLimit = &rules::addTimeLimitItems(*this, sudden, kTimeLimits, kTimeLimits, shared_.clock, game_);
 
-  auto& help = addMenu(nullptr, "th", "Rules and &help");
-  addMenu(&help, "rh", "Rules and Help", {.shortcut = fkey(1)}).onClick = [this] { showhelp(runtime()); };
-  addMenu(&help, "thsep", "-");
-  addMenu(&help, "abt", "About...").onClick = [this] { showabout(runtime(), about::kBeyondVeziduzodo); };
+  window_parts::addHelpMenu(*this, about::kBeyondVeziduzodo);
 }
 
 }  // namespace game::wheel
