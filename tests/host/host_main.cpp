@@ -22,6 +22,8 @@ VirtualDisplay& display() { return *theDisplay; }
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Listing the tests (as ctest does before every run) needs no server.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   // The boards write files in the current directory ("scores.hi"): a
   // folder of the tests' own, gone afterwards.
   std::error_code ec;

@@ -1,12 +1,11 @@
 #include "virtual_display.h"
 
-#include <chrono>
+#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
-#include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -28,45 +27,70 @@ bool onPath(const std::string& program) {
   return false;
 }
 
+namespace {
+
+// Reads what the server writes on `fd` up to its first line end; empty if
+// it closed the pipe first (it exited) or said nothing within `ms`.
+std::string readLine(int fd, int ms) {
+  std::string text;
+  while (text.find('\n') == std::string::npos) {
+    pollfd p{fd, POLLIN, 0};
+    const int ready = poll(&p, 1, ms);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return {};
+    char buf[32];
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return {};
+    text.append(buf, static_cast<std::size_t>(n));
+  }
+  return text.substr(0, text.find('\n'));
+}
+
+}  // namespace
+
+// The server picks the display number itself (-displayfd): it takes the first
+// one whose lock it can claim, so test programs started side by side, and
+// any other servers on the machine, never share a display.  It writes the
+// number once it accepts connections.
 VirtualDisplay::VirtualDisplay() {
   if (!onPath("Xvfb")) {
     reason_ = "Xvfb is not installed";
     return;
   }
-  for (int n = 90; n < 190; ++n) {
-    const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-    if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;
-    const std::string display = ":" + std::to_string(n);
-    const char* argv[] = {"Xvfb", display.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp", nullptr};
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, "Xvfb", &quiet, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (failed) {
-      reason_ = "Xvfb could not be started";
-      return;
-    }
-    // Ready once its socket is there; gone if it exited (another server took the number).
-    for (int waited = 0; waited < 100; ++waited) {
-      if (std::filesystem::exists(socket)) {
-        pid_ = pid;
-        name_ = display;
-        return;
-      }
-      int status = 0;
-      if (waitpid(pid, &status, WNOHANG) == pid) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (waitpid(pid, nullptr, WNOHANG) == 0) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-    }
+  int ends[2];
+  if (pipe(ends) != 0) {
+    reason_ = "no pipe for Xvfb to name its display on";
+    return;
   }
-  reason_ = "no X server could be started on displays :90 to :189";
+  const int reading = ends[0];
+  const int writing = ends[1];  // inherited by the server alone
+  fcntl(reading, F_SETFD, FD_CLOEXEC);
+  const std::string fd = std::to_string(writing);
+  const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp", nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int failed = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(writing);
+  if (failed) {
+    close(reading);
+    reason_ = "Xvfb could not be started";
+    return;
+  }
+  const std::string number = readLine(reading, 30000);
+  close(reading);
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    reason_ = "Xvfb started but named no display";
+    return;
+  }
+  pid_ = pid;
+  name_ = ":" + number;
 }
 
 VirtualDisplay::~VirtualDisplay() {

@@ -1,6 +1,7 @@
 #pragma once
 // A virtual X server for the tests that need a real display: started on a
-// free display number, stopped when the tests are done.
+// free display number, stopped when the tests are done.  Each test program
+// run has its own, so that runs side by side never share a screen.
 #include <string>
 
 #include <sys/types.h>
@@ -9,7 +10,7 @@ namespace game::testing {
 
 class VirtualDisplay {
  public:
-  // Starts Xvfb on the first free display from :90 on; on failure, reason()
+  // Starts Xvfb on a display number it finds free; on failure, reason()
   // says why and no server runs.
   VirtualDisplay();
   ~VirtualDisplay();
@@ -17,7 +18,7 @@ class VirtualDisplay {
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
   bool running() const { return pid_ > 0; }
-  const std::string& name() const { return name_; }  // such as ":90"
+  const std::string& name() const { return name_; }  // such as ":3"
   const std::string& reason() const { return reason_; }
 
  private:
