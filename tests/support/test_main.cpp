@@ -9,6 +9,8 @@
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ::testing::InitGoogleTest(&argc, argv);
+  // Listing the tests, as ctest does before every run, needs no Qt.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   plat::qt::ensureApplication(argc, argv);
   return RUN_ALL_TESTS();
 }
