@@ -3,7 +3,7 @@
 # that are not installed yet.  Usage: tools/packages.sh game|tests
 set -euo pipefail
 
-game_packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2)
+game_packages=(cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xclip xdotool)
 
 wanted=("${game_packages[@]}")
