@@ -67,7 +67,11 @@ VirtualDisplay::VirtualDisplay() {
   const int writing = ends[1];  // inherited by the server alone
   fcntl(reading, F_SETFD, FD_CLOEXEC);
   const std::string fd = std::to_string(writing);
-  const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp", nullptr};
+  // -noreset: a test whose own process holds no connection would otherwise
+  // find the server resetting, and refusing clients, each time the last of
+  // the programs it started lets go.
+  const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24",
+                        "-nolisten", "tcp", "-noreset", nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
