@@ -222,7 +222,14 @@ TEST_F(BoxKeys, OnTheWallAReturnHeldOverTheVerdictsLeavesTheNameBoxWaitingForThe
   QProcess keys;
   withBoxes([&] { playLastMove(); },
             {
-                [&](QWidget*) {
+                [&](QWidget* box) {
+                  // The server's keys go to the window that has its focus,
+                  // which a busy server may hand to the box a moment late.
+                  if (!QTest::qWaitForWindowActive(box, 20000)) {
+                    ADD_FAILURE() << "the verdicts never took the keyboard";
+                    box->close();
+                    return;
+                  }
                   // The repeat starts after 660 ms; a second is past its first few.
                   keys.start("sh", {"-c", "xdotool keydown Return; sleep 1; xdotool keyup Return"});
                   held = true;
@@ -237,6 +244,7 @@ TEST_F(BoxKeys, OnTheWallAReturnHeldOverTheVerdictsLeavesTheNameBoxWaitingForThe
                   QCoreApplication::processEvents();
                   EXPECT_TRUE(box->isVisible()) << "the name box closed on the held Return";
                   if (!box->isVisible()) return;
+                  EXPECT_TRUE(QTest::qWaitForWindowActive(box, 20000)) << "the name box never took the keyboard";
                   QProcess::execute("xdotool", {"type", "--delay", "20", "Zoe"});
                   QProcess::execute("xdotool", {"key", "Return"});
                   t.restart();
