@@ -212,6 +212,18 @@ TEST_F(BoxKeys, TheKeyThatClosedABoxDoesNotRepeatIntoTheGamesWindow) {
   d->settle();  // the window hands them to the game
 }
 
+// Runs xdotool and waits for it, never longer than a few seconds: a server
+// that stops answering fails the test instead of holding the whole run.
+void xdotool(const QStringList& args) {
+  QProcess p;
+  p.start("xdotool", args);
+  if (!p.waitForFinished(10000)) {
+    p.kill();
+    p.waitForFinished(1000);
+    ADD_FAILURE() << "xdotool " << args.join(' ').toStdString() << " did not finish";
+  }
+}
+
 // The player's own keyboard on the real X server: Return held down over the
 // verdicts of a Wall game past the server's repeat delay, then the name
 // typed and Return pressed anew.
@@ -245,8 +257,8 @@ TEST_F(BoxKeys, OnTheWallAReturnHeldOverTheVerdictsLeavesTheNameBoxWaitingForThe
                   EXPECT_TRUE(box->isVisible()) << "the name box closed on the held Return";
                   if (!box->isVisible()) return;
                   EXPECT_TRUE(QTest::qWaitForWindowActive(box, 20000)) << "the name box never took the keyboard";
-                  QProcess::execute("xdotool", {"type", "--delay", "20", "Zoe"});
-                  QProcess::execute("xdotool", {"key", "Return"});
+                  xdotool({"type", "--delay", "20", "Zoe"});
+                  xdotool({"key", "Return"});
                   t.restart();
                   while (box->isVisible() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
                   if (box->isVisible()) {
@@ -258,7 +270,7 @@ TEST_F(BoxKeys, OnTheWallAReturnHeldOverTheVerdictsLeavesTheNameBoxWaitingForThe
   if (keys.state() != QProcess::NotRunning) keys.kill();
   keys.waitForFinished(5000);
   // Never leave the key down on the server for the tests that follow.
-  QProcess::execute("xdotool", {"keyup", "Return"});
+  xdotool({"keyup", "Return"});
   ASSERT_TRUE(held) << "the verdicts never showed";
   EXPECT_EQ(w->highScores().hinames[1], "Zoe");
 }
