@@ -224,6 +224,24 @@ void xdotool(const QStringList& args) {
   }
 }
 
+// Whether the X server gives the keyboard to the box, as a window manager
+// would, within a few seconds: its keys go to the window with the server's
+// focus, which a busy server may move a moment after Qt counts the box active.
+bool serverFocusOn(QWidget* box) {
+  if (!QTest::qWaitForWindowActive(box, 10000)) return false;
+  const QString id = QString::number(box->winId());
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 10000) {
+    QProcess focus;
+    focus.start("xdotool", {"getwindowfocus"});
+    if (focus.waitForFinished(5000) && QString::fromLatin1(focus.readAllStandardOutput()).trimmed() == id) return true;
+    xdotool({"windowfocus", id});
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return false;
+}
+
 // The player's own keyboard on the real X server: Return held down over the
 // verdicts of a Wall game past the server's repeat delay, then the name
 // typed and Return pressed anew.
@@ -235,9 +253,7 @@ TEST_F(BoxKeys, OnTheWallAReturnHeldOverTheVerdictsLeavesTheNameBoxWaitingForThe
   withBoxes([&] { playLastMove(); },
             {
                 [&](QWidget* box) {
-                  // The server's keys go to the window that has its focus,
-                  // which a busy server may hand to the box a moment late.
-                  if (!QTest::qWaitForWindowActive(box, 20000)) {
+                  if (!serverFocusOn(box)) {
                     ADD_FAILURE() << "the verdicts never took the keyboard";
                     box->close();
                     return;
@@ -245,6 +261,11 @@ TEST_F(BoxKeys, OnTheWallAReturnHeldOverTheVerdictsLeavesTheNameBoxWaitingForThe
                   // The repeat starts after 660 ms; a second is past its first few.
                   keys.start("sh", {"-c", "xdotool keydown Return; sleep 1; xdotool keyup Return"});
                   held = true;
+                  // A press that never reached the verdicts fails the test, not hangs it.
+                  QTimer::singleShot(15000, box, [box] {
+                    ADD_FAILURE() << "the held Return never answered the verdicts";
+                    box->close();
+                  });
                 },
                 [&](QWidget* box) {
                   QElapsedTimer t;
@@ -256,7 +277,7 @@ TEST_F(BoxKeys, OnTheWallAReturnHeldOverTheVerdictsLeavesTheNameBoxWaitingForThe
                   QCoreApplication::processEvents();
                   EXPECT_TRUE(box->isVisible()) << "the name box closed on the held Return";
                   if (!box->isVisible()) return;
-                  EXPECT_TRUE(QTest::qWaitForWindowActive(box, 20000)) << "the name box never took the keyboard";
+                  EXPECT_TRUE(serverFocusOn(box)) << "the name box never took the keyboard";
                   xdotool({"type", "--delay", "20", "Zoe"});
                   xdotool({"key", "Return"});
                   t.restart();
